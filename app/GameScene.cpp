@@ -1,0 +1,64 @@
+#include "app/GameScene.h"
+
+#include "engine/Log.h"
+#include "engine/Render.h"
+#include "engine/Resources.h"
+#include "game/GameController.h"
+#include "util/FrameRateSetter.h"
+
+namespace mavrel::app {
+
+using engine::Color;
+using engine::Node;
+
+namespace {
+
+const Color BACKGROUND_TOP = Color::Hex(0x1b1f4a);
+const Color BACKGROUND_BOTTOM = Color::Hex(0x0f5e63);
+
+Node& AddUi(Node& parent, const char* name, float x, float y) {
+  Node& n = parent.AddChild(name);
+  n.transform().localPosition = {x, y, 0};
+  return n;
+}
+
+}  // namespace
+
+void BuildGameScene(engine::Scene& scene, const Options&) {
+  Node& root = scene.Root();
+
+  Node& cameraNode = root.AddChild("Main Camera");
+  auto& camera = cameraNode.AddComponent<engine::Camera>();
+  camera.background = BACKGROUND_TOP;
+  scene.SetMainCamera(&camera);
+
+  Node& controller = root.AddChild("GameController");
+  controller.AddComponent<util::FrameRateSetter>();
+  controller.AddComponent<game::GameController>();
+
+  Node& canvasNode = controller.AddChild("Canvas");
+  canvasNode.AddComponent<engine::Canvas>();
+
+  auto& background = AddUi(canvasNode, "Background", 540, 960).AddComponent<engine::UiImage>();
+  background.size = {1080, 1920};
+  background.color = BACKGROUND_TOP;
+  background.verticalGradient = true;
+  background.gradientBottom = BACKGROUND_BOTTOM;
+
+  Node& splash = AddUi(canvasNode, "SplashScene", 0, 0);
+  auto& logo = AddUi(splash, "Logo", 540, 800).AddComponent<engine::UiImage>();
+  logo.size = {560, 560};
+  logo.sprite = engine::Resources::LoadSprite("UI/logo");
+  auto& title = AddUi(splash, "Title", 540, 1230).AddComponent<engine::UiText>();
+  title.size = {1000, 200};
+  title.text = "MAVREL";
+  title.fontSize = 170;
+  title.bold = true;
+}
+
+int WriteContactSheet(engine::Renderer&, const std::string& path) {
+  engine::Log::Error("No contact sheet written to " + path + ": there are no thumbnails yet");
+  return 1;
+}
+
+}  // namespace mavrel::app

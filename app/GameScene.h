@@ -1,0 +1,17 @@
+// Assembles the game scene: camera, canvas, the start-up components and what the player sees first.
+#pragma once
+
+#include <string>
+
+#include "app/Options.h"
+#include "engine/Renderer.h"
+#include "engine/Scene.h"
+
+namespace mavrel::app {
+
+void BuildGameScene(engine::Scene& scene, const Options& options);
+
+// Draws every picture's thumbnail onto one sheet and writes it as PNG; returns the exit code.
+int WriteContactSheet(engine::Renderer& renderer, const std::string& path);
+
+}  // namespace mavrel::app

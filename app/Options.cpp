@@ -1,0 +1,81 @@
+#include "app/Options.h"
+
+#include <CLI/CLI.hpp>
+
+#include <array>
+#include <filesystem>
+#include <iostream>
+
+namespace mavrel::app {
+
+namespace {
+constexpr std::array<const char*, 7> LANGUAGES = {"da", "en", "fi", "fr", "de", "pt", "es"};
+}
+
+std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
+  CLI::App cli{"Mavrel: drag rows and columns until the picture is whole again."};
+  cli.set_version_flag("--version", "Mavrel 0.1");
+  std::string now, logLevel = "info";
+  long seed = -1;
+  cli.add_flag("--headless", out.headless, "Run without a window or audio device, with a fixed time step");
+  cli.add_option("--frames", out.frames, "Stop after N frames")->check(CLI::PositiveNumber);
+  cli.add_option("--data", out.data, "Assets folder")->check(CLI::ExistingDirectory);
+  cli.add_option("--prefs", out.prefs, "Preference database file (default: the user's data folder)");
+  cli.add_option("--seed", seed, "Seed of the random source")->check(CLI::NonNegativeNumber);
+  cli.add_option("--now", now, "Local date and time to start from, \"YYYY-MM-DD HH:MM:SS\"");
+  cli.add_option("--lang", out.lang, "Interface language: da, en, fi, fr, de, pt or es")
+      ->check(CLI::IsMember(std::vector<std::string>(LANGUAGES.begin(), LANGUAGES.end())));
+  cli.add_option("--screenshot", out.screenshot, "Write a PNG of a frame to FILE");
+  cli.add_option("--at-frame", out.atFrame, "The frame --screenshot takes (default: the last)")
+      ->check(CLI::PositiveNumber);
+  cli.add_option("--replay", out.replay, "Scripted input file (headless)")->check(CLI::ExistingFile);
+  cli.add_option("--log-level", logLevel, "debug, info, warning, error or off")
+      ->check(CLI::IsMember({"debug", "info", "warning", "warn", "error", "off"}));
+  cli.add_option("--contact-sheet", out.contactSheet, "Developer: write every picture's thumbnail to a PNG and exit");
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return cli.exit(e);
+  } catch (const CLI::CallForVersion& e) {
+    return cli.exit(e);
+  } catch (const CLI::ParseError& e) {
+    std::cerr << "mavrel: " << e.what() << "\n" << "Run with --help for the options.\n";
+    return 2;
+  }
+  if (!now.empty()) {
+    out.now = engine::DateTime::Parse(now);
+    if (!out.now) {
+      std::cerr << "mavrel: --now: \"" << now << "\" is not a date and time of the form \"YYYY-MM-DD HH:MM:SS\"\n";
+      return 2;
+    }
+  }
+  if (seed >= 0) out.seed = static_cast<uint64_t>(seed);
+  engine::Log::ParseLevel(logLevel, out.logLevel);
+  if (!out.replay.empty() && !out.headless) {
+    std::cerr << "mavrel: --replay needs --headless\n";
+    return 2;
+  }
+  if (out.atFrame > 0 && out.screenshot.empty()) {
+    std::cerr << "mavrel: --at-frame needs --screenshot\n";
+    return 2;
+  }
+  return std::nullopt;
+}
+
+std::string DefaultDataDir(const char* argv0) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path exe = fs::canonical("/proc/self/exe", ec);
+  if (ec) exe = fs::absolute(argv0, ec);
+  for (fs::path dir = exe.parent_path(); !dir.empty(); dir = dir.parent_path()) {
+    if (fs::is_directory(dir / "assets" / "Levels", ec)) return (dir / "assets").string();
+    if (dir == dir.root_path()) break;
+  }
+#ifdef MAVREL_SOURCE_DIR
+  return std::string(MAVREL_SOURCE_DIR) + "/assets";
+#else
+  return "assets";
+#endif
+}
+
+}  // namespace mavrel::app

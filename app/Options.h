@@ -1,0 +1,35 @@
+// The program's command-line options, parsed and checked.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/Clock.h"
+#include "engine/Log.h"
+
+namespace mavrel::app {
+
+struct Options {
+  bool headless = false;
+  long frames = -1;
+  std::string data;             // assets folder
+  std::string prefs;            // preference database file
+  std::optional<uint64_t> seed;
+  std::optional<engine::DateTime> now;
+  std::string lang;             // empty: the stored choice or the system language
+  std::string screenshot;
+  long atFrame = -1;
+  std::string replay;
+  engine::LogLevel logLevel = engine::LogLevel::Info;
+  std::string contactSheet;     // developer: PNG of every picture's thumbnail
+};
+
+// Parses the command line. On a bad option or value prints what is wrong and returns the exit
+// code to leave with (2; 0 for --help); otherwise fills `out` and returns nothing.
+std::optional<int> ParseOptions(int argc, char** argv, Options& out);
+
+// The assets folder to use when --data is not given: next to the program, or the source tree's.
+std::string DefaultDataDir(const char* argv0);
+
+}  // namespace mavrel::app

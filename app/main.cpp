@@ -1,0 +1,59 @@
+// The mavrel program: parses the options, opens the store, builds the scene and runs the loop.
+#include <iostream>
+#include <memory>
+
+#include "app/GameScene.h"
+#include "app/Options.h"
+#include "engine/Application.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/platform/headless/HeadlessBackend.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+
+using namespace mavrel;
+
+int main(int argc, char** argv) {
+  app::Options options;
+  if (auto code = app::ParseOptions(argc, argv, options)) return *code;
+
+  engine::Log::SetLevel(options.logLevel);
+  if (options.seed) engine::Random::Seed(*options.seed);
+  if (options.now) engine::Clock::Set(*options.now);
+  engine::Resources::SetRoot(options.data.empty() ? app::DefaultDataDir(argv[0]) : options.data);
+
+  engine::Prefs prefs;
+  prefs.Open(options.prefs.empty() ? engine::Prefs::DefaultPath() : options.prefs);
+  engine::Prefs::SetCurrent(&prefs);
+
+  std::unique_ptr<engine::Backend> backend;
+  if (options.headless || !options.contactSheet.empty()) {
+    // Headless frames are drawn off-screen only when a picture of them is asked for.
+    std::unique_ptr<engine::Renderer> renderer;
+    if (!options.screenshot.empty() || !options.contactSheet.empty())
+      renderer = engine::sdl::CreateOffscreenRenderer(1080, 1920);
+    backend = std::make_unique<engine::HeadlessBackend>(std::move(renderer));
+  } else {
+    backend = engine::sdl::CreateWindowBackend({});
+    if (!backend) return 1;
+  }
+
+  if (!options.contactSheet.empty()) return app::WriteContactSheet(*backend->GetRenderer(), options.contactSheet);
+
+  engine::Scene scene;
+  app::BuildGameScene(scene, options);
+
+  engine::RunOptions run;
+  run.frames = options.frames;
+  run.screenshot = options.screenshot;
+  run.screenshotFrame = options.atFrame;
+  if (options.headless && run.frames < 0 && !run.screenshot.empty())
+    run.frames = run.screenshotFrame > 0 ? run.screenshotFrame : 90;
+  engine::Application application(*backend, scene);
+  int code = application.Run(run);
+  prefs.Save();
+  engine::Prefs::SetCurrent(nullptr);
+  return code;
+}

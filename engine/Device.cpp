@@ -1,0 +1,87 @@
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <string_view>
+#include <thread>
+
+#include "engine/Log.h"
+#include "engine/Platform.h"
+
+extern char** environ;
+
+namespace mavrel::engine {
+namespace {
+DeviceServices* gServices = nullptr;
+bool gQuit = false;
+int gExitCode = 0;
+}  // namespace
+
+void Device::SetServices(DeviceServices* services) { gServices = services; }
+
+bool Device::OpenLink(const std::string& url) {
+  Log::Info("Open link: " + url);
+  return gServices ? gServices->OpenLink(url) : false;
+}
+
+std::string Device::SystemLanguage() { return gServices ? gServices->SystemLanguage() : "en"; }
+
+void Device::Vibrate(int milliseconds) {
+  if (gServices) gServices->Vibrate(milliseconds);
+}
+
+void Device::Quit(int exitCode) {
+  if (!gQuit || exitCode != 0) gExitCode = exitCode;
+  gQuit = true;
+}
+bool Device::QuitRequested() { return gQuit; }
+int Device::ExitCode() { return gExitCode; }
+void Device::ClearQuit() {
+  gQuit = false;
+  gExitCode = 0;
+}
+
+bool DesktopDeviceServices::OpenLink(const std::string& url) {
+  // Only web addresses are handed over, and always as a single argument.
+  if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) {
+    Log::Warning("Refused to open a link that is not a web address: " + url);
+    return false;
+  }
+  char prog[] = "xdg-open";
+  std::string arg = url;
+  char* argv[] = {prog, arg.data(), nullptr};
+  pid_t pid;
+  if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
+    Log::Warning("Could not start xdg-open for " + url);
+    return false;
+  }
+  // xdg-open hands the link on and exits; reap it without holding up the frame loop.
+  std::thread([pid] {
+    int status = 0;
+    waitpid(pid, &status, 0);
+  }).detach();
+  return true;
+}
+
+std::string DesktopDeviceServices::SystemLanguage() {
+  for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* v = std::getenv(var);
+    if (!v || !*v) continue;
+    std::string_view s(v);
+    if (s == "C" || s == "POSIX" || s.rfind("C.", 0) == 0) continue;
+    std::string code;
+    for (char ch : s) {
+      if (!std::isalpha(static_cast<unsigned char>(ch))) break;
+      code += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    }
+    if (code.size() == 2 || code.size() == 3) return code;
+  }
+  return "en";
+}
+
+void DesktopDeviceServices::Vibrate(int milliseconds) {
+  Log::Debug("Vibrate " + std::to_string(milliseconds) + " ms (no vibration on this device)");
+}
+
+}  // namespace mavrel::engine

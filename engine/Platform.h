@@ -1,0 +1,60 @@
+// What a backend gives the frame loop: input sampling, frame pacing, a renderer, device services.
+#pragma once
+
+#include <string>
+
+#include "engine/Input.h"
+
+namespace mavrel::engine {
+
+class Renderer;
+
+// Services of the device the game runs on; desktop forms and test doubles implement it.
+class DeviceServices {
+ public:
+  virtual ~DeviceServices() = default;
+  // Opens a web address in the user's browser; false when it could not be handed over.
+  virtual bool OpenLink(const std::string& url) = 0;
+  // The system language as a lower-case ISO 639-1 code ("en", "de", ...); "en" when unknown.
+  virtual std::string SystemLanguage() = 0;
+  // A short vibration; desktops have none.
+  virtual void Vibrate(int milliseconds) = 0;
+};
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  // Fills this frame's input (edges cleared first); sets `quit` when the user closed the window.
+  virtual void PollInput(InputState& input, bool& quit) = 0;
+  // Waits as the backend paces frames to `targetFps` and returns the real seconds of this frame.
+  virtual double NextFrameDelta(int targetFps) = 0;
+  // Where frames are drawn; may be empty when nothing is drawn.
+  virtual Renderer* GetRenderer() = 0;
+  virtual DeviceServices& Device() = 0;
+  virtual bool Headless() const = 0;
+};
+
+// The device services of the running game, for the game's static facades.
+class Device {
+ public:
+  static void SetServices(DeviceServices* services);
+  static bool OpenLink(const std::string& url);
+  static std::string SystemLanguage();
+  static void Vibrate(int milliseconds);
+  // Asks the frame loop to stop after this frame; the program then exits with `exitCode`.
+  static void Quit(int exitCode = 0);
+  static bool QuitRequested();
+  static int ExitCode();
+  static void ClearQuit();
+};
+
+// Desktop services: links go to xdg-open (as one argument, never through a shell), the language
+// comes from the locale variables, vibration only logs at debug level.
+class DesktopDeviceServices : public DeviceServices {
+ public:
+  bool OpenLink(const std::string& url) override;
+  std::string SystemLanguage() override;
+  void Vibrate(int milliseconds) override;
+};
+
+}  // namespace mavrel::engine

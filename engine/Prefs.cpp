@@ -1,0 +1,466 @@
+#include "engine/Prefs.h"
+
+#include <pwd.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+#include <system_error>
+#include <vector>
+
+#include "engine/Log.h"
+
+namespace mavrel::engine {
+namespace fs = std::filesystem;
+
+namespace {
+
+// Kind names as stored in the `kind` column, in the order of Prefs::Value's alternatives.
+constexpr const char* KIND_NAMES[] = {"int", "float", "string"};
+constexpr int BUSY_TIMEOUT_MS = 2000;
+
+constexpr const char* CREATE_TABLE_SQL =
+    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, "
+    "kind TEXT NOT NULL CHECK (kind IN ('int', 'float', 'string')), value)";
+constexpr const char* UPSERT_SQL =
+    "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
+    "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+
+// Owns one prepared statement.
+class Statement {
+ public:
+  Statement() = default;
+  Statement(sqlite3* db, const char* sql) : rc_(sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr)) {}
+  ~Statement() { sqlite3_finalize(stmt_); }
+  Statement(Statement&& other) noexcept : stmt_(other.stmt_), rc_(other.rc_) { other.stmt_ = nullptr; }
+  Statement& operator=(Statement&& other) noexcept {
+    std::swap(stmt_, other.stmt_);
+    std::swap(rc_, other.rc_);
+    return *this;
+  }
+
+  bool Ok() const { return rc_ == SQLITE_OK && stmt_ != nullptr; }
+  int PrepareCode() const { return rc_; }
+  sqlite3_stmt* Get() const { return stmt_; }
+
+ private:
+  sqlite3_stmt* stmt_ = nullptr;
+  int rc_ = SQLITE_MISUSE;
+};
+
+void BindText(sqlite3_stmt* s, int index, std::string_view text) {
+  sqlite3_bind_text(s, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+std::string ColumnText(sqlite3_stmt* s, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, column));
+  if (text == nullptr) return {};
+  return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(s, column)));
+}
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+enum class Outcome { Ok, Damaged, Unavailable };
+
+struct OpenResult {
+  Outcome outcome;
+  std::string reason;
+};
+
+// A failed call on a database: damage when SQLite says the file is not a sound database.
+OpenResult Failure(sqlite3* db, int rc) {
+  const int primary = rc & 0xff;
+  std::string reason = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+  if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) return {Outcome::Damaged, reason};
+  return {Outcome::Unavailable, reason};
+}
+
+// Runs `sql` to the end, collecting the first column of each row.
+int Query(sqlite3* db, const char* sql, std::vector<std::string>* rows = nullptr) {
+  Statement s(db, sql);
+  if (!s.Ok()) return s.PrepareCode();
+  int rc;
+  while ((rc = sqlite3_step(s.Get())) == SQLITE_ROW) {
+    if (rows != nullptr) rows->push_back(ColumnText(s.Get(), 0));
+  }
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// Checks that an existing `prefs` table has the columns key (the primary key), kind and value.
+OpenResult CheckTableShape(sqlite3* db, bool& exists) {
+  Statement type(db, "SELECT type FROM sqlite_schema WHERE name = ?1");
+  if (!type.Ok()) return Failure(db, type.PrepareCode());
+  BindText(type.Get(), 1, "prefs");
+  int rc = sqlite3_step(type.Get());
+  if (rc == SQLITE_DONE) {
+    exists = false;
+    return {Outcome::Ok, {}};
+  }
+  if (rc != SQLITE_ROW) return Failure(db, rc);
+  exists = true;
+  const std::string kind = ColumnText(type.Get(), 0);
+  if (kind != "table") return {Outcome::Damaged, "\"prefs\" is a " + kind + ", not a table"};
+
+  Statement info(db, "SELECT name, pk FROM pragma_table_info(?1)");
+  if (!info.Ok()) return Failure(db, info.PrepareCode());
+  BindText(info.Get(), 1, "prefs");
+  std::vector<std::string> columns;
+  bool keyIsPrimary = false;
+  while ((rc = sqlite3_step(info.Get())) == SQLITE_ROW) {
+    columns.push_back(Lower(ColumnText(info.Get(), 0)));
+    if (columns.back() == "key" && sqlite3_column_int(info.Get(), 1) == 1) keyIsPrimary = true;
+  }
+  if (rc != SQLITE_DONE) return Failure(db, rc);
+  std::vector<std::string> sorted = columns;
+  std::sort(sorted.begin(), sorted.end());
+  if (sorted != std::vector<std::string>{"key", "kind", "value"} || !keyIsPrimary) {
+    std::string found;
+    for (const std::string& c : columns) found += (found.empty() ? "" : ", ") + c;
+    return {Outcome::Damaged, "the prefs table has the wrong columns (" + found +
+                                  "; wanted key as primary key, kind, value)"};
+  }
+  return {Outcome::Ok, {}};
+}
+
+// Whether the file is missing, empty or starts like an SQLite database.
+bool HasDatabaseHeader(const std::string& path) {
+  static constexpr char HEADER[] = "SQLite format 3";  // with its terminating zero: 16 bytes
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return true;
+  char start[sizeof HEADER] = {};
+  in.read(start, sizeof start);
+  return in.gcount() == 0 || std::equal(start, start + sizeof start, HEADER);
+}
+
+// Opens the file, sets it up for durable writes, verifies it and reads every row into `values`.
+template <class Values>
+OpenResult TryOpen(const std::string& path, sqlite3*& db, Values& values) {
+  const fs::path file(path);
+  if (file.has_parent_path()) {
+    std::error_code ec;
+    fs::create_directories(file.parent_path(), ec);
+    if (ec) return {Outcome::Unavailable, "cannot create its folder: " + ec.message()};
+  }
+  // Checked before SQLite sees the file, which would otherwise reset a log file lying beside it.
+  if (!HasDatabaseHeader(path)) return {Outcome::Damaged, "file is not a database"};
+  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc != SQLITE_OK) return Failure(db, rc);
+  sqlite3_extended_result_codes(db, 1);
+  sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
+  if (sqlite3_db_readonly(db, "main") == 1) return {Outcome::Unavailable, "the file is read-only"};
+
+  std::vector<std::string> rows;
+  if ((rc = Query(db, "PRAGMA journal_mode=WAL", &rows)) != SQLITE_OK) return Failure(db, rc);
+  if (rows.empty() || Lower(rows.front()) != "wal") {
+    Log::Warning("Prefs: " + path + " cannot use a write-ahead log; using journal mode " +
+                 (rows.empty() ? std::string("(none)") : rows.front()));
+  }
+  if ((rc = Query(db, "PRAGMA synchronous=FULL")) != SQLITE_OK) return Failure(db, rc);
+
+  rows.clear();
+  if ((rc = Query(db, "PRAGMA integrity_check", &rows)) != SQLITE_OK) return Failure(db, rc);
+  if (rows.empty() || rows.front() != "ok") {
+    return {Outcome::Damaged,
+            "integrity check failed: " + (rows.empty() ? std::string("no answer") : rows.front())};
+  }
+
+  bool exists = false;
+  OpenResult shape = CheckTableShape(db, exists);
+  if (shape.outcome != Outcome::Ok) return shape;
+  if (!exists && (rc = Query(db, CREATE_TABLE_SQL)) != SQLITE_OK) return Failure(db, rc);
+
+  Statement all(db, "SELECT key, kind, value FROM prefs");
+  if (!all.Ok()) return Failure(db, all.PrepareCode());
+  sqlite3_stmt* s = all.Get();
+  while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+    const std::string key = ColumnText(s, 0);
+    const std::string kind = ColumnText(s, 1);
+    const int type = sqlite3_column_type(s, 2);
+    if (kind == "int" && type == SQLITE_INTEGER) {
+      const int64_t v = sqlite3_column_int64(s, 2);
+      if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) {
+        values.insert_or_assign(key, static_cast<int>(v));
+        continue;
+      }
+    } else if (kind == "float" && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
+      values.insert_or_assign(key, static_cast<float>(sqlite3_column_double(s, 2)));
+      continue;
+    } else if (kind == "string" && type == SQLITE_TEXT) {
+      values.insert_or_assign(key, ColumnText(s, 2));
+      continue;
+    }
+    Log::Warning("Prefs: ignoring key \"" + key + "\" in " + path + ": its value does not fit kind '" +
+                 kind + "'");
+  }
+  if (rc != SQLITE_DONE) return Failure(db, rc);
+  return {Outcome::Ok, {}};
+}
+
+bool Exists(const fs::path& p) {
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(p, ec));
+}
+
+// Moves the database and its companion files to the first free PATH.damaged-N; sets `aside`.
+bool MoveAside(const std::string& path, std::string& aside, std::string& error) {
+  static constexpr const char* COMPANIONS[] = {"", "-wal", "-shm", "-journal"};
+  for (int n = 1;; ++n) {
+    const std::string base = path + ".damaged-" + std::to_string(n);
+    bool taken = false;
+    for (const char* suffix : COMPANIONS) taken = taken || Exists(base + suffix);
+    if (taken) continue;
+    for (const char* suffix : COMPANIONS) {
+      const std::string from = path + suffix;
+      if (!Exists(from)) continue;
+      std::error_code ec;
+      fs::rename(from, base + suffix, ec);
+      if (ec) {
+        error = "cannot move " + from + ": " + ec.message();
+        return false;
+      }
+    }
+    aside = base;
+    return true;
+  }
+}
+
+struct ProcessStore {
+  Prefs* current = nullptr;  // declared first so it outlives `opened` at exit
+  std::unique_ptr<Prefs> opened;
+};
+
+ProcessStore& Process() {
+  Log::GetLevel();  // the log is set up first so it is still there when the store closes at exit
+  static ProcessStore store;
+  return store;
+}
+
+}  // namespace
+
+struct Prefs::Statements {
+  Statement upsert, remove, removeAll, begin, commit, rollback;
+};
+
+Prefs::Prefs(std::string path) : path_(std::move(path)) {
+  if (!path_.empty() && path_ != MEMORY) OpenFile();
+}
+
+Prefs::~Prefs() {
+  if (db_ != nullptr && (!pending_.empty() || pendingDeleteAll_)) {
+    Log::Warning("Prefs: " + std::to_string(pending_.size()) + " unsaved change(s) to " + path_ +
+                 " dropped on close");
+  }
+  CloseDatabase();
+  ProcessStore& process = Process();
+  if (process.current == this) process.current = nullptr;
+}
+
+void Prefs::CloseDatabase() {
+  statements_.reset();
+  if (db_ != nullptr) sqlite3_close_v2(db_);
+  db_ = nullptr;
+}
+
+void Prefs::OpenFile() {
+  OpenResult result = TryOpen(path_, db_, values_);
+  if (result.outcome == Outcome::Damaged) {
+    // Closing must not fold the log into the damaged file, so both are moved aside as found.
+    if (db_ != nullptr) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    CloseDatabase();
+    values_.clear();
+    std::string aside, error;
+    if (!MoveAside(path_, aside, error)) {
+      Log::Error("Prefs: the preferences file " + path_ + " is damaged (" + result.reason +
+                 ") and could not be moved aside (" + error +
+                 "); keeping preferences in memory only for this run");
+      return;
+    }
+    Log::Error("Prefs: the preferences file " + path_ + " is damaged (" + result.reason +
+               "); moved it aside to " + aside + " and starting with empty preferences");
+    result = TryOpen(path_, db_, values_);
+  }
+  if (result.outcome == Outcome::Ok) {
+    statements_ = std::make_unique<Statements>(Statements{
+        Statement(db_, UPSERT_SQL), Statement(db_, "DELETE FROM prefs WHERE key = ?1"),
+        Statement(db_, "DELETE FROM prefs"), Statement(db_, "BEGIN IMMEDIATE"),
+        Statement(db_, "COMMIT"), Statement(db_, "ROLLBACK")});
+    const Statements& s = *statements_;
+    for (const Statement* st : {&s.upsert, &s.remove, &s.removeAll, &s.begin, &s.commit, &s.rollback}) {
+      if (!st->Ok()) {
+        result = Failure(db_, st->PrepareCode());
+        break;
+      }
+    }
+  }
+  if (result.outcome != Outcome::Ok) {
+    CloseDatabase();
+    values_.clear();
+    Log::Error("Prefs: cannot open the preferences file " + path_ + " (" + result.reason +
+               "); keeping preferences in memory only for this run");
+  }
+}
+
+Prefs& Prefs::Open(const std::string& path) {
+  ProcessStore& process = Process();
+  process.opened.reset();  // closes the old file first, so the same path can be opened again
+  process.opened = std::make_unique<Prefs>(path);
+  process.current = process.opened.get();
+  return *process.current;
+}
+
+Prefs& Prefs::Current() {
+  ProcessStore& process = Process();
+  if (process.current == nullptr) {
+    if (!process.opened) {
+      Log::Warning("Prefs: no preferences file was opened; keeping preferences in memory only for this run");
+      process.opened = std::make_unique<Prefs>();
+    }
+    process.current = process.opened.get();
+  }
+  return *process.current;
+}
+
+void Prefs::SetCurrent(Prefs* prefs) {
+  ProcessStore& process = Process();
+  process.current = prefs != nullptr ? prefs : process.opened.get();
+}
+
+fs::path Prefs::DefaultPath() {
+  fs::path base;
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  const char* home = std::getenv("HOME");
+  if (xdg != nullptr && *xdg != '\0' && fs::path(xdg).is_absolute()) {
+    base = xdg;
+  } else if (home != nullptr && *home != '\0') {
+    base = fs::path(home) / ".local" / "share";
+  } else if (const passwd* pw = getpwuid(getuid()); pw != nullptr && pw->pw_dir != nullptr) {
+    base = fs::path(pw->pw_dir) / ".local" / "share";
+  } else {
+    base = fs::path(".local") / "share";
+  }
+  return base / "mavrel" / "prefs.db";
+}
+
+const Prefs::Value* Prefs::Find(std::string_view key, std::size_t wantedKind) const {
+  const auto it = values_.find(key);
+  if (it == values_.end()) return nullptr;
+  const std::size_t storedKind = it->second.index();
+  if (storedKind != wantedKind) {
+    std::string note = std::string(key) + '\n' + KIND_NAMES[storedKind] + '\n' + KIND_NAMES[wantedKind];
+    if (warnedMismatches_.insert(std::move(note)).second) {
+      Log::Warning("Prefs: key \"" + std::string(key) + "\" holds a " + KIND_NAMES[storedKind] +
+                   " but was read as a " + KIND_NAMES[wantedKind] + "; using the default");
+    }
+    return nullptr;
+  }
+  return &it->second;
+}
+
+int Prefs::GetInt(std::string_view key, int fallback) const {
+  const Value* v = Find(key, 0);
+  return v != nullptr ? std::get<int>(*v) : fallback;
+}
+
+float Prefs::GetFloat(std::string_view key, float fallback) const {
+  const Value* v = Find(key, 1);
+  return v != nullptr ? std::get<float>(*v) : fallback;
+}
+
+std::string Prefs::GetString(std::string_view key, const std::string& fallback) const {
+  const Value* v = Find(key, 2);
+  return v != nullptr ? std::get<std::string>(*v) : fallback;
+}
+
+void Prefs::SetInt(std::string_view key, int value, Commit commit) { Put(key, value, commit); }
+void Prefs::SetFloat(std::string_view key, float value, Commit commit) { Put(key, value, commit); }
+void Prefs::SetString(std::string_view key, std::string_view value, Commit commit) {
+  Put(key, std::string(value), commit);
+}
+
+bool Prefs::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+void Prefs::Put(std::string_view key, Value value, Commit commit) {
+  const auto it = values_.find(key);
+  if (it != values_.end()) {
+    it->second = std::move(value);
+  } else {
+    values_.emplace(std::string(key), std::move(value));
+  }
+  if (db_ == nullptr) return;
+  pending_.emplace(key);
+  if (commit == Commit::Now) Save();
+}
+
+void Prefs::DeleteKey(std::string_view key) {
+  const auto it = values_.find(key);
+  if (it == values_.end()) return;
+  values_.erase(it);
+  if (db_ == nullptr) return;
+  pending_.emplace(key);
+  Save();
+}
+
+void Prefs::DeleteAll() {
+  values_.clear();
+  if (db_ == nullptr) return;
+  pending_.clear();
+  pendingDeleteAll_ = true;
+  Save();
+}
+
+bool Prefs::Save() {
+  if (db_ == nullptr || (pending_.empty() && !pendingDeleteAll_)) return true;
+  std::string reason;
+  const auto run = [&](sqlite3_stmt* s) {
+    const int rc = sqlite3_step(s);
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW && reason.empty()) reason = sqlite3_errmsg(db_);
+    sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
+    return rc == SQLITE_DONE || rc == SQLITE_ROW;
+  };
+
+  const Statements& st = *statements_;
+  bool ok = run(st.begin.Get());
+  if (ok && pendingDeleteAll_) ok = run(st.removeAll.Get());
+  for (auto key = pending_.begin(); ok && key != pending_.end(); ++key) {
+    const auto it = values_.find(*key);
+    if (it == values_.end()) {
+      sqlite3_stmt* s = st.remove.Get();
+      BindText(s, 1, *key);
+      ok = run(s);
+      continue;
+    }
+    sqlite3_stmt* s = st.upsert.Get();
+    BindText(s, 1, *key);
+    sqlite3_bind_text(s, 2, KIND_NAMES[it->second.index()], -1, SQLITE_STATIC);
+    if (const int* i = std::get_if<int>(&it->second)) {
+      sqlite3_bind_int(s, 3, *i);
+    } else if (const float* f = std::get_if<float>(&it->second)) {
+      sqlite3_bind_double(s, 3, static_cast<double>(*f));
+    } else {
+      BindText(s, 3, std::get<std::string>(it->second));
+    }
+    ok = run(s);
+  }
+  if (ok) ok = run(st.commit.Get());
+  if (!ok) {
+    if (sqlite3_get_autocommit(db_) == 0) run(st.rollback.Get());
+    Log::Error("Prefs: could not write to the preferences file " + path_ + " (" + reason +
+               "); the changes stay in memory and are written at the next save");
+    return false;
+  }
+  pending_.clear();
+  pendingDeleteAll_ = false;
+  return true;
+}
+
+}  // namespace mavrel::engine

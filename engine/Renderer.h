@@ -1,0 +1,73 @@
+// What the engine draws with: a backend-neutral interface over a pixel target.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/Math.h"
+
+namespace mavrel::engine {
+
+struct Sprite;
+
+enum class TextAlign { Left, Center, Right };
+
+struct TextStyle {
+  float pixelSize = 32;   // cap-to-descender height in output pixels
+  bool bold = false;
+};
+
+// Rectangles are output pixels, origin top-left, y down. Angles in degrees, clockwise on screen.
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+  virtual int Width() const = 0;
+  virtual int Height() const = 0;
+
+  virtual void Clear(Color color) = 0;
+  virtual void FillRect(const Rect& rect, Color color) = 0;
+  virtual void FillRoundedRect(const Rect& rect, float radius, Color color) = 0;
+  virtual void FillVerticalGradient(const Rect& rect, Color top, Color bottom) = 0;
+  // Draws the sprite stretched over `dst`, tinted by `tint` (alpha included), rotated about its centre.
+  virtual void DrawSprite(const Sprite& sprite, const Rect& dst, Color tint, float angle = 0) = 0;
+  // Draws one line of text inside `box`, vertically centred, aligned horizontally.
+  virtual void DrawText(std::string_view text, const TextStyle& style, const Rect& box, TextAlign align,
+                        Color color) = 0;
+  // Width and height of the text in output pixels.
+  virtual Vec2 MeasureText(std::string_view text, const TextStyle& style) = 0;
+  // Restricts drawing to a rectangle until ClearClip.
+  virtual void SetClip(const Rect& rect) = 0;
+  virtual void ClearClip() = 0;
+
+  // Shows the frame (a window flips; an off-screen target keeps it).
+  virtual void Present() = 0;
+  // Writes the last drawn frame as PNG; false with a logged reason when it cannot.
+  virtual bool SaveScreenshot(const std::string& path) = 0;
+};
+
+// A renderer that draws nothing; text is measured from an average glyph width.
+class NullRenderer : public Renderer {
+ public:
+  NullRenderer(int width = 1080, int height = 1920) : width_(width), height_(height) {}
+  int Width() const override { return width_; }
+  int Height() const override { return height_; }
+  void Clear(Color) override {}
+  void FillRect(const Rect&, Color) override {}
+  void FillRoundedRect(const Rect&, float, Color) override {}
+  void FillVerticalGradient(const Rect&, Color, Color) override {}
+  void DrawSprite(const Sprite&, const Rect&, Color, float) override {}
+  void DrawText(std::string_view, const TextStyle&, const Rect&, TextAlign, Color) override {}
+  Vec2 MeasureText(std::string_view text, const TextStyle& style) override {
+    return {0.55f * style.pixelSize * static_cast<float>(text.size()), style.pixelSize};
+  }
+  void SetClip(const Rect&) override {}
+  void ClearClip() override {}
+  void Present() override {}
+  bool SaveScreenshot(const std::string& path) override;
+
+ private:
+  int width_, height_;
+};
+
+}  // namespace mavrel::engine

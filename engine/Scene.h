@@ -1,0 +1,100 @@
+// The scene: the node tree, the frame steps of its components, and the routines they run.
+//
+// One frame (`Frame`), in this order:
+//   1. time advances (scaled and real), the local clock ticks;
+//   2. OnStart for every enabled component that has not started yet;
+//   3. fixed-rate steps that fell due: OnFixedUpdate for all, then routines waiting for a step;
+//   4. OnUpdate for all enabled components, in registration order;
+//   5. routines waiting for the next frame or for seconds that have passed;
+//   6. OnLateUpdate;
+//   7. the tree is drawn when a renderer is given (OnRender, depth-first);
+//   8. routines waiting for the end of the frame;
+//   9. deferred work: nodes marked for destroy are destroyed (OnDisable, OnDestroy, bottom-up).
+// Components added during a frame are stepped from the next frame on; destroying is always
+// deferred to step 9, so the tree may be changed freely while it is being walked.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/Input.h"
+#include "engine/Node.h"
+#include "engine/Routine.h"
+#include "engine/Time.h"
+
+namespace mavrel::engine {
+
+class Renderer;
+class Camera;
+
+class Scene {
+ public:
+  Scene();
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  Node& Root() { return *root_; }
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  InputState& input() { return input_; }
+  const InputState& input() const { return input_; }
+
+  // Runs one whole frame of `realDelta` seconds; draws it when `renderer` is given.
+  void Frame(double realDelta, Renderer* renderer = nullptr);
+
+  // Tells every component the game is quitting, then destroys the whole tree.
+  void Quit();
+  bool QuitDone() const { return quit_; }
+
+  // Routine execution on behalf of a component.
+  RoutineHandle StartRoutine(Component& owner, Routine routine);
+  void StopRoutine(RoutineHandle handle);
+  void StopRoutinesOf(const Component& owner);
+  bool IsRunning(RoutineHandle handle) const;
+  // What a running routine waits for now (NextFrame when it is not running).
+  const Wait& CurrentWait(RoutineHandle handle) const;
+  size_t RunningRoutineCount() const;
+
+  // The camera used for world-space drawing and screen-to-world conversion; may be empty.
+  Camera* MainCamera() const { return mainCamera_; }
+  void SetMainCamera(Camera* camera) { mainCamera_ = camera; }
+
+  // The node being destroyed right now, for a deferred destroy requested on it.
+  void QueueDestroy(Node& node);
+  // Destroys at once (OnDisable, OnDestroy, then frees); safe during a walk of the components.
+  void DestroyImmediate(Node& node);
+
+  bool InFrame() const { return inFrame_; }
+
+ private:
+  friend class Node;
+  friend class Component;
+  struct Running;
+
+  void Register(Component& c);
+  void RunRoutines(WaitKind phase);
+  bool Ready(const Running& r, WaitKind phase) const;
+  void Advance(Running& r);
+  void Arm(Running& r, const Wait& w);
+  void Compact();
+  const Running* Find(RoutineHandle handle) const;
+  void DestroyNow(Node& node);
+
+  std::unique_ptr<Node> root_;
+  Time time_;
+  InputState input_;
+  std::vector<Component*> components_;  // registration order; dead entries compacted at frame end
+  std::vector<std::unique_ptr<Running>> routines_;
+  std::vector<Node*> pendingDestroy_;
+  uint64_t nextRoutineId_ = 1;
+  double fixedAccumulator_ = 0;
+  long fixedStepCount_ = 0;
+  Camera* mainCamera_ = nullptr;
+  bool inFrame_ = false;
+  bool quit_ = false;
+  bool needsCompact_ = false;
+};
+
+}  // namespace mavrel::engine
