@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, then starts the game (`./run.sh`) or runs every test (`./run.sh test`).
+# Extra arguments after `play` go to the game: ./run.sh play --headless --frames 120
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(build-essential cmake ninja-build pkg-config
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev fonts-dejavu-core
+  libsqlite3-dev libspdlog-dev libfmt-dev libcli11-dev nlohmann-json3-dev
+  libgtest-dev libgmock-dev googletest libbenchmark-dev)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  $SUDO apt-get update
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMAVREL_WERROR=ON >/dev/null
+cmake --build build -j"$(nproc)"
+
+mode="${1:-play}"
+[ $# -gt 0 ] && shift
+case "$mode" in
+  test) ctest --test-dir build --output-on-failure -j"$(nproc)" ;;
+  play) exec ./build/mavrel "$@" ;;
+  *) echo "usage: ./run.sh [play [game options...] | test]" >&2; exit 2 ;;
+esac
