@@ -24,9 +24,8 @@ int main(int argc, char** argv) {
   if (options.now) engine::Clock::Set(*options.now);
   engine::Resources::SetRoot(options.data.empty() ? app::DefaultDataDir(argv[0]) : options.data);
 
-  engine::Prefs prefs;
-  prefs.Open(options.prefs.empty() ? engine::Prefs::DefaultPath() : options.prefs);
-  engine::Prefs::SetCurrent(&prefs);
+  engine::Prefs& prefs =
+      engine::Prefs::Open(options.prefs.empty() ? engine::Prefs::DefaultPath().string() : options.prefs);
 
   std::unique_ptr<engine::Backend> backend;
   if (options.headless || !options.contactSheet.empty()) {
@@ -54,6 +53,5 @@ int main(int argc, char** argv) {
   engine::Application application(*backend, scene);
   int code = application.Run(run);
   prefs.Save();
-  engine::Prefs::SetCurrent(nullptr);
   return code;
 }
