@@ -74,6 +74,8 @@ class Canvas : public Component {
 class OpacityGroup : public Component {
  public:
   float alpha = 1;
+  bool interactable = true;    // buttons below can be pressed
+  bool blocksRaycasts = true;  // the subtree can be hit at all
   void OnRender(RenderContext& ctx) override;
   void OnRenderEnd(RenderContext& ctx) override;
 
@@ -108,6 +110,7 @@ class UiImage : public UiElement {
   float cornerRadius = 0;       // canvas units, for the plain rectangle
   bool verticalGradient = false;
   Color gradientBottom{};
+  bool raycastTarget = false;   // catches presses (and shields what is drawn below)
   void OnRender(RenderContext& ctx) override;
 };
 

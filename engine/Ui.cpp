@@ -1,0 +1,163 @@
+#include "engine/Ui.h"
+
+#include "engine/Node.h"
+#include "engine/Scene.h"
+
+namespace mavrel::engine {
+namespace {
+
+// Walks the active tree in draw order, collecting UI targets whose groups let presses through.
+void CollectTargets(Node& node, std::vector<UiElement*>& out) {
+  if (!node.ActiveSelf()) return;
+  for (size_t i = 0; i < node.ComponentCount(); ++i) {
+    Component* c = node.ComponentAt(i);
+    if (!c->Enabled() || !c->Created()) continue;
+    if (auto* g = dynamic_cast<OpacityGroup*>(c); g && !g->blocksRaycasts) return;
+  }
+  for (size_t i = 0; i < node.ComponentCount(); ++i) {
+    Component* c = node.ComponentAt(i);
+    if (!c->Enabled() || !c->Created()) continue;
+    if (auto* b = dynamic_cast<Button*>(c)) out.push_back(b);
+    else if (auto* img = dynamic_cast<UiImage*>(c); img && img->raycastTarget) out.push_back(img);
+  }
+  for (size_t i = 0; i < node.ChildCount(); ++i) CollectTargets(*node.Child(i), out);
+}
+
+bool GroupsAllowInteraction(const Node& node) {
+  for (const Node* n = &node; n; n = n->Parent())
+    for (size_t i = 0; i < n->ComponentCount(); ++i)
+      if (auto* g = dynamic_cast<OpacityGroup*>(n->ComponentAt(i)); g && g->Enabled() && !g->interactable) return false;
+  return true;
+}
+
+Button* ButtonOf(UiElement* target) {
+  if (!target) return nullptr;
+  if (auto* b = dynamic_cast<Button*>(target)) return b;
+  // A picture inside a button belongs to it.
+  for (Node* n = target->node().Parent(); n; n = n->Parent())
+    if (auto* b = n->GetComponent<Button>()) return b;
+  return nullptr;
+}
+
+}  // namespace
+
+void Button::Click() {
+  if (interactable && IsActiveAndEnabled() && GroupsAllowInteraction(node()) && onClick) onClick();
+}
+
+void Button::SetPressed(bool pressed) {
+  if (pressed == pressed_) return;
+  pressed_ = pressed;
+  if (pressed) {
+    restScale_ = node().transform().localScale;
+    node().transform().localScale = restScale_ * pressedScale;
+  } else {
+    node().transform().localScale = restScale_;
+  }
+}
+
+void Button::OnDisable() { SetPressed(false); }
+
+UiElement* UiEventSystem::HitTest(Vec2 p) const {
+  scratch_.clear();
+  CollectTargets(searchRoot ? *searchRoot : scene().Root(), scratch_);
+  for (size_t i = scratch_.size(); i-- > 0;)
+    if (scratch_[i]->CanvasRect().Contains(p)) return scratch_[i];
+  return nullptr;
+}
+
+Button* UiEventSystem::ButtonAt(Vec2 p) const {
+  Button* b = ButtonOf(HitTest(p));
+  return b && b->interactable && GroupsAllowInteraction(b->node()) ? b : nullptr;
+}
+
+void UiEventSystem::OnUpdate() {
+  const InputState& in = scene().input();
+  // The pointer: the first touch if there is one, else the left mouse button.
+  bool down = false, began = false, ended = false;
+  Vec2 screen{};
+  if (fingerId_ >= 0 || !in.touches.empty()) {
+    const Touch* t = nullptr;
+    for (const Touch& touch : in.touches)
+      if (fingerId_ < 0 ? touch.phase == TouchPhase::Began : touch.fingerId == fingerId_) {
+        t = &touch;
+        break;
+      }
+    if (t) {
+      screen = t->position;
+      began = t->phase == TouchPhase::Began;
+      ended = t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled;
+      down = !ended;
+      fingerId_ = ended ? -1 : t->fingerId;
+    } else if (fingerId_ >= 0) {
+      ended = true;
+      fingerId_ = -1;
+    }
+  } else {
+    screen = in.mouse.position;
+    down = in.mouse.held[0];
+    began = in.mouse.pressed[0];
+    ended = in.mouse.released[0] || (wasDown_ && !down);
+  }
+  Vec2 p = Canvas::ScreenToCanvas(screen, in.screenWidth, in.screenHeight);
+
+  if (began) {
+    UiElement* hit = HitTest(p);
+    captured_ = hit != nullptr;
+    if (pressedButton_) pressedButton_->SetPressed(false);
+    pressedButton_ = ButtonAt(p);
+    if (pressedButton_) pressedButton_->SetPressed(true);
+  } else if (pressedButton_ && down) {
+    pressedButton_->SetPressed(pressedButton_->CanvasRect().Contains(p) || pressedButton_->Pressed());
+  }
+  if (ended) {
+    if (pressedButton_) {
+      Button* b = pressedButton_;
+      pressedButton_ = nullptr;
+      b->SetPressed(false);
+      if (b->IsActiveAndEnabled() && b->CanvasRect().Contains(p)) b->Click();
+    }
+    captured_ = false;
+  }
+  wasDown_ = down;
+}
+
+void LayoutGroup::Layout() {
+  Node& n = node();
+  std::vector<Node*> kids;
+  kids.reserve(n.ChildCount());
+  for (size_t i = 0; i < n.ChildCount(); ++i)
+    if (n.Child(i)->ActiveSelf()) kids.push_back(n.Child(i));
+  if (kids.empty()) return;
+  auto sizeOf = [&](Node* k) {
+    if (auto* e = k->GetComponent<UiElement>()) return e->size;
+    return cellSize;
+  };
+  if (direction == Direction::Grid) {
+    int cols = std::max(1, columns);
+    int rows = static_cast<int>((kids.size() + cols - 1) / cols);
+    float w = cols * cellSize.x + (cols - 1) * spacing, h = rows * cellSize.y + (rows - 1) * spacing;
+    for (size_t i = 0; i < kids.size(); ++i) {
+      int c = static_cast<int>(i) % cols, r = static_cast<int>(i) / cols;
+      float x = c * (cellSize.x + spacing) + cellSize.x / 2, y = r * (cellSize.y + spacing) + cellSize.y / 2;
+      if (centred) x -= w / 2, y -= h / 2;
+      kids[i]->transform().localPosition.x = x;
+      kids[i]->transform().localPosition.y = y;
+    }
+    return;
+  }
+  bool horizontal = direction == Direction::Horizontal;
+  float total = 0;
+  for (Node* k : kids) total += horizontal ? sizeOf(k).x : sizeOf(k).y;
+  total += spacing * static_cast<float>(kids.size() - 1);
+  float at = centred ? -total / 2 : 0;
+  for (Node* k : kids) {
+    float extent = horizontal ? sizeOf(k).x : sizeOf(k).y;
+    float centre = at + extent / 2;
+    if (horizontal) k->transform().localPosition.x = centre;
+    else k->transform().localPosition.y = centre;
+    at += extent + spacing;
+  }
+}
+
+}  // namespace mavrel::engine

@@ -1,0 +1,149 @@
+// Buttons and the UI event system, layout groups and clip animations.
+#include <gtest/gtest.h>
+
+#include "engine/Animation.h"
+#include "engine/Scene.h"
+#include "engine/Ui.h"
+
+using namespace mavrel::engine;
+
+namespace {
+
+struct UiFixture : ::testing::Test {
+  Scene scene;
+  Node& canvas = scene.Root().AddChild("Canvas");
+  UiEventSystem* events = nullptr;
+  UiFixture() {
+    canvas.AddComponent<Canvas>();
+    events = &scene.Root().AddChild("EventSystem").AddComponent<UiEventSystem>();
+    scene.input().screenWidth = 540;  // half the reference size: canvas units are 2 pixels
+    scene.input().screenHeight = 960;
+  }
+  Button& AddButton(const char* name, float x, float y, int* clicks) {
+    Node& n = canvas.AddChild(name);
+    n.transform().localPosition = {x, y, 0};
+    auto& b = n.AddComponent<Button>();
+    b.size = {200, 100};
+    b.onClick = [clicks] { ++*clicks; };
+    return b;
+  }
+  // A mouse click at a canvas point, over two frames.
+  void ClickAt(Vec2 canvasPoint) {
+    scene.input().mouse.position = canvasPoint * 0.5f;
+    scene.input().mouse.held[0] = scene.input().mouse.pressed[0] = true;
+    scene.Frame(0.016);
+    scene.input().BeginFrame();
+    scene.input().mouse.held[0] = false;
+    scene.input().mouse.released[0] = true;
+    scene.Frame(0.016);
+    scene.input().BeginFrame();
+  }
+};
+
+}  // namespace
+
+TEST_F(UiFixture, AClickOnAButtonRunsItAndShowsThePressedState) {
+  int clicks = 0;
+  Button& b = AddButton("play", 540, 960, &clicks);
+  scene.Frame(0.016);
+  scene.input().mouse.position = {270, 480};
+  scene.input().mouse.held[0] = scene.input().mouse.pressed[0] = true;
+  scene.Frame(0.016);
+  EXPECT_TRUE(b.Pressed());
+  EXPECT_LT(b.node().transform().localScale.x, 1.0f);
+  scene.input().BeginFrame();
+  scene.input().mouse.held[0] = false;
+  scene.input().mouse.released[0] = true;
+  scene.Frame(0.016);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(b.Pressed());
+  EXPECT_EQ(b.node().transform().localScale.x, 1.0f);
+  ClickAt({10, 10});
+  EXPECT_EQ(clicks, 1) << "a click elsewhere does nothing";
+}
+
+TEST_F(UiFixture, PanelsShieldGroupsFilterAndTouchesWork) {
+  int back = 0, front = 0;
+  AddButton("back", 540, 960, &back);
+  Node& panel = canvas.AddChild("panel");
+  auto& group = panel.AddComponent<OpacityGroup>();
+  Node& cover = panel.AddChild("cover");
+  cover.transform().localPosition = {540, 960, 0};
+  auto& shield = cover.AddComponent<UiImage>();
+  shield.size = {1080, 1920};
+  shield.raycastTarget = true;
+  scene.Frame(0.016);
+  ClickAt({540, 960});
+  EXPECT_EQ(back, 0) << "the panel drawn above shields the button";
+  group.blocksRaycasts = false;
+  ClickAt({540, 960});
+  EXPECT_EQ(back, 1);
+
+  Button& f = AddButton("front", 540, 400, &front);
+  (void)f;
+  group.blocksRaycasts = true;
+  Node& wrapper = canvas.AddChild("wrapper");
+  auto& off = wrapper.AddComponent<OpacityGroup>();
+  off.interactable = false;
+  f.node().SetParent(wrapper);
+  ClickAt({540, 400});
+  EXPECT_EQ(front, 0) << "not interactable";
+  off.interactable = true;
+  scene.input().touches = {Touch{7, TouchPhase::Began, {270, 200}, {}, 1}};
+  scene.Frame(0.016);
+  scene.input().touches = {Touch{7, TouchPhase::Ended, {270, 200}, {}, 1}};
+  scene.Frame(0.016);
+  scene.input().touches.clear();
+  EXPECT_EQ(front, 1) << "a touch taps like the mouse";
+}
+
+TEST(Layout, RowsColumnsAndGrids) {
+  Scene scene;
+  Node& row = scene.Root().AddChild("row");
+  auto& layout = row.AddComponent<LayoutGroup>();
+  layout.direction = LayoutGroup::Direction::Horizontal;
+  layout.spacing = 10;
+  for (int i = 0; i < 3; ++i) row.AddChild("item").AddComponent<UiElement>().size = {100, 50};
+  row.Child(1)->SetActive(false);  // inactive children take no room
+  layout.Layout();
+  EXPECT_FLOAT_EQ(row.Child(0)->transform().localPosition.x, -55);
+  EXPECT_FLOAT_EQ(row.Child(2)->transform().localPosition.x, 55);
+
+  layout.direction = LayoutGroup::Direction::Grid;
+  layout.columns = 2;
+  layout.cellSize = {100, 100};
+  row.Child(1)->SetActive(true);
+  layout.Layout();
+  EXPECT_FLOAT_EQ(row.Child(0)->transform().localPosition.x, -55);
+  EXPECT_FLOAT_EQ(row.Child(0)->transform().localPosition.y, -55);
+  EXPECT_FLOAT_EQ(row.Child(2)->transform().localPosition.x, -55);
+  EXPECT_FLOAT_EQ(row.Child(2)->transform().localPosition.y, 55);
+}
+
+TEST(Animator, KeyframesCuesNextStatesAndTriggers) {
+  Scene scene;
+  auto& anim = scene.Root().AddChild("lock").AddComponent<Animator>();
+  float value = -1;
+  std::vector<std::string> cues;
+  AnimationClip open{"Open", 1.0f, false, "Idle", {}, {}};
+  open.tracks.push_back({[&](float v) { value = v; }, {{0, 0}, {0.5f, 10}, {1, 20}}, nullptr});
+  open.events.push_back({0.5f, [&] { cues.push_back("half"); }});
+  AnimationClip idle{"Idle", 2.0f, true, "", {}, {}};
+  idle.tracks.push_back({[&](float v) { value = v; }, {{0, 100}, {2, 100}}, nullptr});
+  anim.AddState(open);
+  anim.AddState(idle);
+  anim.AddTrigger("unlock", "Open");
+  anim.SetTrigger("unlock");
+  EXPECT_EQ(value, 0);
+  anim.Advance(0.25f);
+  EXPECT_FLOAT_EQ(value, 5);
+  anim.Advance(0.25f);
+  EXPECT_EQ(cues, std::vector<std::string>{"half"});
+  anim.Advance(0.6f);
+  EXPECT_EQ(anim.CurrentState(), "Idle");
+  EXPECT_EQ(value, 100);
+  anim.Advance(5);
+  EXPECT_FALSE(anim.Finished()) << "a looping state never finishes";
+  anim.JumpToEnd("Open");
+  EXPECT_EQ(value, 20);
+}
