@@ -1,0 +1,101 @@
+#include "audio/SoundManager.h"
+
+#include "audio/SoundEvents.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+
+namespace mavrel::audio {
+
+namespace {
+
+// The time-card sizes in the shared order: SMALL 0, MEDIUM 1, LARGE 2.
+int SizeIndex(progress::TimeCardSize size) { return static_cast<int>(size); }
+
+bool ReadSwitch(const char* key) { return engine::Prefs::Current().GetString(key, "ON") != "OFF"; }
+
+void WriteSwitch(const char* key, bool isOn) { engine::Prefs::Current().SetString(key, isOn ? "ON" : "OFF"); }
+
+}  // namespace
+
+void SoundManager::PostEvent(std::string_view) {}
+
+void SoundManager::PlayPickTile() { PostEvent(SoundEvents::SFX_GAME_MOVE_CLICK); }
+void SoundManager::PlayDropTile() { PostEvent(SoundEvents::SFX_GAME_MOVE_RELEASE_BASIC); }
+void SoundManager::PlayWin() { PostEvent(SoundEvents::SFX_GAME_LEVEL_WIN); }
+void SoundManager::PlayLose() { PostEvent(SoundEvents::SFX_GAME_LEVEL_TIME_OUT); }
+void SoundManager::PlayLevelSwitch() { PostEvent(SoundEvents::SFX_MENU_CHANGE_LEVEL); }
+void SoundManager::PlayLevelSelectWooshToPosition() { PostEvent(SoundEvents::SFX_LEVEL_WOOSH_TO_POSITION); }
+void SoundManager::PlayBackButtonClick() { PostEvent(SoundEvents::SFX_BACK_BUTTON); }
+void SoundManager::PlayLootDrop() { PostEvent(SoundEvents::SFX_PRICE_BOXSWOOSH); }
+void SoundManager::PlayLidShake() { PostEvent(SoundEvents::SFX_SHAKE_LID); }
+void SoundManager::PlayLootOpen() { PostEvent(SoundEvents::SFX_PRICE_BOXBLING); }
+void SoundManager::PlayUnlock() { PostEvent(SoundEvents::SFX_MENU_UNLOCK); }
+void SoundManager::PlayShuffle() { PostEvent(SoundEvents::SFX_GAME_PLAY_SHUFFLE); }
+void SoundManager::PlayCardThrow() { PostEvent(SoundEvents::SFX_PRICE_CARDSWOOSH); }
+
+void SoundManager::PlayUseTimeCard(progress::TimeCardSize size) {
+  switch (SizeIndex(size)) {
+    case 0: PostEvent(SoundEvents::SFX_USE_TIME_CARD); break;
+    case 1: PostEvent(SoundEvents::SFX_USE_TIME_CARD_2); break;
+    case 2: PostEvent(SoundEvents::SFX_USE_TIME_CARD_3); break;
+    default: break;
+  }
+}
+
+void SoundManager::PlayCardCollect(progress::TimeCardSize size) {
+  switch (SizeIndex(size)) {
+    case 0: PostEvent(SoundEvents::SFX_PRICE_CARDBLING); break;
+    case 1: PostEvent(SoundEvents::SFX_PRICE_CARDBLING_2); break;
+    case 2: PostEvent(SoundEvents::SFX_PRICE_CARDBLING_3); break;
+    default: break;
+  }
+}
+
+void SoundManager::PlayHurryUpSound(int secondsLeft) {
+  if (secondsLeft >= 5) PostEvent(SoundEvents::SFX_HURRY_UP_5S);
+  else if (secondsLeft == 4) PostEvent(SoundEvents::SFX_HURRY_UP_4S);
+  else if (secondsLeft == 3) PostEvent(SoundEvents::SFX_HURRY_UP_3S);
+  else if (secondsLeft == 2) PostEvent(SoundEvents::SFX_HURRY_UP_2S);
+  else if (secondsLeft == 1) PostEvent(SoundEvents::SFX_HURRY_UP_1S);
+}
+
+void SoundManager::PlayButton1() {
+  if (IsInstantiated()) Instance()._PlayButton1();
+}
+void SoundManager::PlayLocked() {
+  if (IsInstantiated()) Instance()._PlayLocked();
+}
+void SoundManager::_PlayButton1() { PostEvent(SoundEvents::SFX_MENU_CLICK); }
+void SoundManager::_StartLevel() { PostEvent(SoundEvents::SFX_MENU_START_LEVEL); }
+void SoundManager::_PlayLocked() { PostEvent(SoundEvents::SFX_MENU_LOCKED); }
+
+bool SoundManager::GetMusicEnabled() { return ReadSwitch(MUSIC_PREF_NAME); }
+bool SoundManager::GetSoundsEnabled() { return ReadSwitch(SOUNDS_PREF_NAME); }
+
+void SoundManager::SetMusicEnabled(bool isOn) {
+  WriteSwitch(MUSIC_PREF_NAME, isOn);
+  SetMusicVolume(isOn);
+}
+void SoundManager::SetSoundsEnabled(bool isOn) {
+  WriteSwitch(SOUNDS_PREF_NAME, isOn);
+  SetSoundsVolume(isOn);
+}
+
+void SoundManager::SetMusicVolume(bool) {}
+void SoundManager::SetSoundsVolume(bool) {}
+
+engine::AudioMixer* SoundManager::Mixer() { return IsInstantiated() ? Instance().mainMixer : nullptr; }
+
+void SoundManager::OnCreate() { InitInstance(); }
+
+void SoundManager::OnStart() {
+  bool music = GetMusicEnabled();
+  bool sounds = GetSoundsEnabled();
+  engine::Log::Info(std::string("Music: ") + (music ? "True" : "False") + " Sounds: " + (sounds ? "True" : "False"));
+  SetMusicVolume(music);
+  SetSoundsVolume(sounds);
+}
+
+void SoundManager::OnUpdate() {}
+
+}  // namespace mavrel::audio
