@@ -1,0 +1,61 @@
+#include "model/LevelDefinition.h"
+
+#include <cmath>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+#include "model/ResourceFormatError.h"
+#include "model/TextFields.h"
+
+namespace mavrel::model {
+
+LevelDefinition::LevelDefinition(int levelNumber, std::string_view tileDefinitionString) : levelNumber_(levelNumber) {
+  std::vector<int> values = ExtractTypeNumbers(tileDefinitionString);
+  size_ = static_cast<int>(std::sqrt(static_cast<double>(values.size())));
+  // Guard against floating-point rounding of perfect squares.
+  while (static_cast<size_t>(size_ + 1) * static_cast<size_t>(size_ + 1) <= values.size()) ++size_;
+  while (size_ > 0 && static_cast<size_t>(size_) * static_cast<size_t>(size_) > values.size()) --size_;
+  std::set<int> different;
+  for (int v : values) {
+    if (v > 0) {
+      ++picturePartCount_;
+      different.insert(v);
+    }
+  }
+  differentPartCount_ = static_cast<int>(different.size());
+  TilesToRows(values);
+}
+
+std::vector<int> LevelDefinition::ExtractTypeNumbers(std::string_view tileString) {
+  std::vector<int> values;
+  auto items = text::Split(tileString, ',');
+  values.reserve(items.size());
+  for (size_t i = 0; i < items.size(); ++i) {
+    std::string_view item = text::Trim(items[i]);
+    if (item.empty()) throw ResourceFormatError("item " + std::to_string(i + 1) + " is empty");
+    auto value = text::ParseInt(item);
+    if (!value)
+      throw ResourceFormatError("item " + std::to_string(i + 1) + " ('" + std::string(item) +
+                                "') is not a whole number");
+    values.push_back(*value);
+  }
+  return values;
+}
+
+LevelDefinition LevelDefinition::FromShuffle(const LevelNumber& levelNumber, std::string_view definition) {
+  return LevelDefinition(levelNumber.level, definition);
+}
+
+int LevelDefinition::tiles(int row, int column) const {
+  if (row < 0 || row >= size_ || column < 0 || column >= size_)
+    throw std::out_of_range("tile (" + std::to_string(row) + ", " + std::to_string(column) +
+                            ") is outside a board of size " + std::to_string(size_));
+  return tiles_[static_cast<size_t>(row) * size_ + column];
+}
+
+void LevelDefinition::TilesToRows(const std::vector<int>& flatTiles) {
+  tiles_.assign(flatTiles.begin(), flatTiles.begin() + static_cast<ptrdiff_t>(size_) * size_);
+}
+
+}  // namespace mavrel::model
