@@ -1,0 +1,170 @@
+#include "model/SequenceLoader.h"
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+
+#include "engine/Log.h"
+#include "model/LevelLoader.h"
+#include "model/ResourceFormatError.h"
+#include "model/SequenceLoaderBehaviour.h"
+#include "model/TextFields.h"
+
+namespace mavrel::model {
+
+namespace {
+
+// Every loaded sequence gets this clock and move budget.
+constexpr float LOADED_TIME = 30;
+constexpr int LOADED_MOVES = 10;
+
+struct Catalogue {
+  std::map<int, std::shared_ptr<Sequence>> sequences;
+  std::map<int, std::string> sources;  // which resource each sequence came from
+  int maxSequenceNumber = -1;
+  std::vector<LoadProblem> problems;
+};
+
+Catalogue& Data() {
+  static Catalogue catalogue;
+  return catalogue;
+}
+
+void Refuse(std::string resource, std::string message) {
+  LoadProblem problem{std::move(resource), 0, std::move(message)};
+  engine::Log::Error(problem.ToString());
+  Data().problems.push_back(std::move(problem));
+}
+
+bool IsYes(std::string_view flag) { return flag.size() == 1 && std::tolower(static_cast<unsigned char>(flag[0])) == 'y'; }
+
+}  // namespace
+
+const std::map<int, std::shared_ptr<Sequence>>& SequenceLoader::sequences() { return Data().sequences; }
+int SequenceLoader::maxSequenceNumber() { return Data().maxSequenceNumber; }
+const std::vector<LoadProblem>& SequenceLoader::Problems() { return Data().problems; }
+
+std::shared_ptr<Sequence> SequenceLoader::FindSequence(int sequenceNumber) {
+  auto found = Data().sequences.find(sequenceNumber);
+  return found == Data().sequences.end() ? nullptr : found->second;
+}
+
+void SequenceLoader::Reset() {
+  Data() = Catalogue();
+  SequenceLoaderBehaviour::loadCompleted = false;
+}
+
+std::vector<LevelNumber> SequenceLoader::GetLevels(const std::vector<std::string>& levelDifficultyPairs) {
+  std::vector<LevelNumber> numbers;
+  numbers.reserve(levelDifficultyPairs.size());
+  for (size_t i = 0; i < levelDifficultyPairs.size(); ++i) {
+    if (text::Trim(levelDifficultyPairs[i]).empty())
+      throw ResourceFormatError("item " + std::to_string(i + 1) + " is empty");
+    numbers.emplace_back(levelDifficultyPairs[i]);
+  }
+  return numbers;
+}
+
+void SequenceLoader::InitLevels(Sequence& sequence) {
+  for (LevelShufflePair& pair : sequence.levels) {
+    pair.level = LevelLoader::FindPicture(pair.levelNumber.level);
+    if (!pair.level) {
+      std::string message = "Can't find key: " + pair.levelNumber.ToString();
+      engine::Log::Error(message);
+      throw std::out_of_range(message);
+    }
+  }
+}
+
+bool SequenceLoader::LoadSequence(std::string_view name, std::string_view definitionString) {
+  std::string where = "Sequences/" + std::string(name);
+  Catalogue& data = Data();
+
+  auto fields = text::Split(definitionString, '|');
+  if (fields.size() != 2) {
+    Refuse(where, fields.size() < 2 ? "has no '|' between the pictures and the downgrade flag"
+                                    : "has more than one '|'");
+    return false;
+  }
+  std::optional<int> number = text::ParseInt(text::RemoveAll(text::RemoveAll(name, "sequence-"), ".txt"));
+  if (!number) {
+    Refuse(where, "the name is not sequence-<number>");
+    return false;
+  }
+  if (*number < 1) {
+    Refuse(where, "sequence number " + std::to_string(*number) + " is below 1");
+    return false;
+  }
+  if (auto first = data.sources.find(*number); first != data.sources.end()) {
+    Refuse(where, "sequence " + std::to_string(*number) + " is defined twice (first by " + first->second + ")");
+    return false;
+  }
+
+  std::vector<LevelNumber> levelNumbers;
+  try {
+    std::vector<std::string> items;
+    for (std::string_view item : text::Split(fields[0], ',')) items.emplace_back(item);
+    levelNumbers = GetLevels(items);
+  } catch (const ResourceFormatError& error) {
+    Refuse(where, error.what());
+    return false;
+  }
+
+  auto sequence = std::make_shared<Sequence>(LOADED_TIME, LOADED_MOVES);
+  for (const LevelNumber& levelNumber : levelNumbers) sequence->levels.emplace_back(levelNumber, nullptr, nullptr);
+  sequence->sequenceNumber = *number;
+  sequence->lootDownGrade = IsYes(fields[1]);
+  sequence->time = 0;  // restored by ResetState below
+  try {
+    InitLevels(*sequence);
+  } catch (const std::out_of_range& error) {
+    Refuse(where, error.what());
+    return false;
+  }
+  sequence->ResetState();
+  data.maxSequenceNumber = std::max(data.maxSequenceNumber, *number);
+  data.sequences[*number] = std::move(sequence);
+  data.sources[*number] = std::string(name);
+  return true;
+}
+
+bool SequenceLoader::LoadSequences(const std::vector<engine::TextResource>& sequenceAssets) {
+  Catalogue& data = Data();
+  size_t problemsBefore = data.problems.size();
+  for (const engine::TextResource& resource : sequenceAssets) LoadSequence(resource.name, resource.text);
+
+  std::string missing;
+  for (int n = 1; n <= data.maxSequenceNumber; ++n) {
+    if (data.sequences.contains(n)) continue;
+    if (!missing.empty()) missing += ", ";
+    missing += std::to_string(n);
+  }
+  if (!missing.empty())
+    Refuse("Sequences", "sequence numbers must run from 1 to " + std::to_string(data.maxSequenceNumber) +
+                            " without gaps; missing: " + missing);
+
+  InitSequences();
+  return data.problems.size() == problemsBefore;
+}
+
+bool SequenceLoader::LoadFromFolder(const std::string& root) {
+  std::string previousRoot = engine::Resources::Root();
+  engine::Resources::SetRoot(root);
+  auto resources = engine::Resources::LoadAllText("Sequences");
+  engine::Resources::SetRoot(previousRoot);
+  return LoadSequences(resources);
+}
+
+void SequenceLoader::InitSequences() {
+  int count = static_cast<int>(Data().sequences.size());
+  for (int n = 1; n <= count; ++n)
+    if (auto sequence = FindSequence(n)) sequence->Init();
+}
+
+void SequenceLoader::Shuffle(Sequence& sequence, int shuffleDifficultuModifier) {
+  for (LevelShufflePair& pair : sequence.levels)
+    pair.shuffle = LevelLoader::GetRandomShuffle(
+        LevelNumber(pair.levelNumber.level, pair.levelNumber.difficulty + shuffleDifficultuModifier));
+}
+
+}  // namespace mavrel::model
