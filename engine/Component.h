@@ -46,6 +46,8 @@ class Component {
   virtual void OnRender(RenderContext&) {}
   // After the node's children were drawn (groups restore what they changed).
   virtual void OnRenderEnd(RenderContext&) {}
+  // True when the node's whole subtree must not be drawn (a switched-off canvas).
+  virtual bool HidesSubtree() const { return false; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationQuit() {}

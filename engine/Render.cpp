@@ -11,6 +11,8 @@ namespace {
 void RenderNode(Node& node, RenderContext& ctx) {
   if (!node.ActiveSelf()) return;
   size_t n = node.ComponentCount();
+  for (size_t i = 0; i < n; ++i)
+    if (node.ComponentAt(i)->HidesSubtree()) return;
   for (size_t i = 0; i < n; ++i) {
     Component* c = node.ComponentAt(i);
     if (c->Enabled() && c->Created()) c->OnRender(ctx);

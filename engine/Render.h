@@ -59,6 +59,8 @@ class Canvas : public Component {
 
   void OnRender(RenderContext& ctx) override;
   void OnRenderEnd(RenderContext& ctx) override;
+  // A switched-off canvas draws nothing of its subtree.
+  bool HidesSubtree() const override { return !Enabled(); }
   // Canvas scale and offset for an output of that size.
   static void Fit(int width, int height, float& scale, Vec2& offset);
   // An output pixel to canvas units.

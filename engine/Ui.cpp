@@ -14,6 +14,8 @@ void CollectTargets(Node& node, std::vector<UiElement*>& out) {
     if (!c->Enabled() || !c->Created()) continue;
     if (auto* g = dynamic_cast<OpacityGroup*>(c); g && !g->blocksRaycasts) return;
   }
+  for (size_t i = 0; i < node.ComponentCount(); ++i)
+    if (node.ComponentAt(i)->HidesSubtree()) return;
   for (size_t i = 0; i < node.ComponentCount(); ++i) {
     Component* c = node.ComponentAt(i);
     if (!c->Enabled() || !c->Created()) continue;

@@ -28,10 +28,10 @@ class TorvaneSingletonBehaviour : public engine::Component {
 
   // Empties the slot; nothing calls this automatically.
   void Destroy() {
-    if (instance_ == static_cast<T*>(this)) instance_ = nullptr;
+    if (registered_ == this) Clear();
   }
   // Empties the slot whatever it holds (tests start each scene afresh).
-  static void ResetInstance() { instance_ = nullptr; }
+  static void ResetInstance() { Clear(); }
 
   void OnCreate() override { InitInstance(); }
 
@@ -42,15 +42,21 @@ class TorvaneSingletonBehaviour : public engine::Component {
           "SINGLETON INSTANCE IS OVERRIDDEN! Do not use Singleton behaviour more that once with same script type: " +
           util::SimpleTypeName<T>());
     instance_ = static_cast<T*>(this);
+    registered_ = this;
   }
 
   ~TorvaneSingletonBehaviour() override {
-    // A destroyed component never stays reachable.
-    if (instance_ == static_cast<T*>(this)) instance_ = nullptr;
+    // A destroyed component never stays reachable (compared as the base, which still exists here).
+    if (registered_ == this) Clear();
   }
 
  private:
+  static void Clear() {
+    instance_ = nullptr;
+    registered_ = nullptr;
+  }
   static inline T* instance_ = nullptr;
+  static inline const TorvaneSingletonBehaviour* registered_ = nullptr;
 };
 
 }  // namespace mavrel::game
