@@ -3,7 +3,12 @@
 #include "engine/Log.h"
 #include "engine/Render.h"
 #include "engine/Resources.h"
+#include "engine/Platform.h"
 #include "game/GameController.h"
+#include "model/LevelLoader.h"
+#include "model/LevelLoaderBehaviour.h"
+#include "model/SequenceLoader.h"
+#include "model/SequenceLoaderBehaviour.h"
 #include "util/FrameRateSetter.h"
 
 namespace mavrel::app {
@@ -15,6 +20,20 @@ namespace {
 
 const Color BACKGROUND_TOP = Color::Hex(0x1b1f4a);
 const Color BACKGROUND_BOTTOM = Color::Hex(0x0f5e63);
+
+// Stops start-up, with every problem named, when the shipped resources are malformed: the game
+// never runs on half-loaded data. Runs before its first frame, after the loaders have loaded.
+class StartupCheck : public engine::Component {
+ public:
+  void OnStart() override {
+    size_t problems = model::LevelLoader::Problems().size() + model::SequenceLoader::Problems().size();
+    if (problems == 0) return;
+    engine::Log::Error("Start-up stopped: " + std::to_string(problems) +
+                       " problem(s) in the game's resources under " + engine::Resources::Root() +
+                       " (each is named above)");
+    engine::Device::Quit(1);
+  }
+};
 
 Node& AddUi(Node& parent, const char* name, float x, float y) {
   Node& n = parent.AddChild(name);
@@ -34,6 +53,9 @@ void BuildGameScene(engine::Scene& scene, const Options&) {
 
   Node& controller = root.AddChild("GameController");
   controller.AddComponent<util::FrameRateSetter>();
+  controller.AddComponent<model::LevelLoaderBehaviour>();
+  controller.AddComponent<model::SequenceLoaderBehaviour>();
+  controller.AddComponent<StartupCheck>();
   controller.AddComponent<game::GameController>();
 
   Node& canvasNode = controller.AddChild("Canvas");

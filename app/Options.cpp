@@ -10,24 +10,41 @@ namespace mavrel::app {
 
 namespace {
 constexpr std::array<const char*, 7> LANGUAGES = {"da", "en", "fi", "fr", "de", "pt", "es"};
-}
+
+// A whole number of at least 1, with a message that says so.
+const CLI::Validator POSITIVE_WHOLE(
+    [](std::string& text) -> std::string {
+      if (text.empty() || text.size() > 12 || text.find_first_not_of("0123456789") != std::string::npos ||
+          std::stoll(text) < 1)
+        return "\"" + text + "\" is not a whole number of at least 1";
+      return {};
+    },
+    "N>=1");
+const CLI::Validator NON_NEGATIVE_WHOLE(
+    [](std::string& text) -> std::string {
+      if (text.empty() || text.size() > 19 || text.find_first_not_of("0123456789") != std::string::npos)
+        return "\"" + text + "\" is not a whole number of at least 0";
+      return {};
+    },
+    "N>=0");
+}  // namespace
 
 std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
   CLI::App cli{"Mavrel: drag rows and columns until the picture is whole again."};
   cli.set_version_flag("--version", "Mavrel 0.1");
   std::string now, logLevel = "info";
-  long seed = -1;
+  std::string seedText;
   cli.add_flag("--headless", out.headless, "Run without a window or audio device, with a fixed time step");
-  cli.add_option("--frames", out.frames, "Stop after N frames")->check(CLI::PositiveNumber);
+  cli.add_option("--frames", out.frames, "Stop after N frames")->check(POSITIVE_WHOLE);
   cli.add_option("--data", out.data, "Assets folder")->check(CLI::ExistingDirectory);
   cli.add_option("--prefs", out.prefs, "Preference database file (default: the user's data folder)");
-  cli.add_option("--seed", seed, "Seed of the random source")->check(CLI::NonNegativeNumber);
+  cli.add_option("--seed", seedText, "Seed of the random source")->check(NON_NEGATIVE_WHOLE);
   cli.add_option("--now", now, "Local date and time to start from, \"YYYY-MM-DD HH:MM:SS\"");
   cli.add_option("--lang", out.lang, "Interface language: da, en, fi, fr, de, pt or es")
       ->check(CLI::IsMember(std::vector<std::string>(LANGUAGES.begin(), LANGUAGES.end())));
   cli.add_option("--screenshot", out.screenshot, "Write a PNG of a frame to FILE");
   cli.add_option("--at-frame", out.atFrame, "The frame --screenshot takes (default: the last)")
-      ->check(CLI::PositiveNumber);
+      ->check(POSITIVE_WHOLE);
   cli.add_option("--replay", out.replay, "Scripted input file (headless)")->check(CLI::ExistingFile);
   cli.add_option("--log-level", logLevel, "debug, info, warning, error or off")
       ->check(CLI::IsMember({"debug", "info", "warning", "warn", "error", "off"}));
@@ -49,7 +66,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
       return 2;
     }
   }
-  if (seed >= 0) out.seed = static_cast<uint64_t>(seed);
+  if (!seedText.empty()) out.seed = std::stoull(seedText);
   engine::Log::ParseLevel(logLevel, out.logLevel);
   if (!out.replay.empty() && !out.headless) {
     std::cerr << "mavrel: --replay needs --headless\n";
