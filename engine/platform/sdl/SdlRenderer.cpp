@@ -1,0 +1,587 @@
+#include "engine/platform/sdl/SdlRenderer.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+
+namespace mavrel::engine::sdl {
+namespace {
+
+constexpr int MAX_LAYER_DEPTH = 16;        // composites nest; deeper means a cycle or a mistake
+constexpr int MAX_TEXTURE_SIDE = 4096;     // art is never rasterised larger than this
+constexpr std::size_t FAILED_TEXTS_KEPT = 256;
+constexpr std::size_t MAX_SIZES_PER_FILE = 8;  // sizes of one SVG remembered for reuse
+constexpr Uint32 PIXEL_FORMAT = SDL_PIXELFORMAT_ARGB8888;
+
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// Rounds both edges so that shapes sharing an edge meet without a gap or an overlap.
+SDL_Rect SnapRect(const Rect& r) {
+  const int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
+  const int x1 = static_cast<int>(std::lround(r.x + r.w)), y1 = static_cast<int>(std::lround(r.y + r.h));
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+std::string SvgKey(const std::string& file, int width, int height) {
+  return file + '\x1f' + std::to_string(width) + 'x' + std::to_string(height);
+}
+
+bool IsRotated(float angle) { return std::fmod(angle, 360.0f) != 0.0f; }
+
+// Rotates `p` about `centre` by `degrees`, clockwise on a y-down screen.
+Vec2 Rotate(Vec2 p, Vec2 centre, float degrees) {
+  const float rad = degrees * std::numbers::pi_v<float> / 180.0f;
+  const float c = std::cos(rad), s = std::sin(rad);
+  const Vec2 d = p - centre;
+  return {centre.x + d.x * c - d.y * s, centre.y + d.x * s + d.y * c};
+}
+
+void SetTint(SDL_Texture* texture, Color tint) {
+  SDL_SetTextureColorMod(texture, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
+  SDL_SetTextureAlphaMod(texture, ToByte(tint.a));
+}
+
+}  // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(RendererPtr renderer) {
+  std::unique_ptr<SdlRenderer> self(new SdlRenderer());
+  if (!self->libraries_.Ok() || !renderer) return nullptr;
+  self->renderer_ = std::move(renderer);
+  self->window_ = true;
+  self->SetUp();
+  self->SyncOutputSize();
+  return self;
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height) {
+  if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
+    Log::Error("Off-screen renderer: invalid size " + std::to_string(width) + "x" + std::to_string(height));
+    return nullptr;
+  }
+  std::unique_ptr<SdlRenderer> self(new SdlRenderer());
+  if (!self->libraries_.Ok()) return nullptr;
+  self->surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, PIXEL_FORMAT));
+  if (!self->surface_) {
+    Log::Error(std::string("Off-screen renderer: could not make a target surface: ") + SDL_GetError());
+    return nullptr;
+  }
+  self->renderer_.reset(SDL_CreateSoftwareRenderer(self->surface_.get()));
+  if (!self->renderer_) {
+    Log::Error(std::string("Off-screen renderer: could not make a software renderer: ") + SDL_GetError());
+    return nullptr;
+  }
+  self->frameW_ = width;
+  self->frameH_ = height;
+  self->SetUp();
+  return self;
+}
+
+SdlRenderer::~SdlRenderer() = default;
+
+void SdlRenderer::SetUp() {
+  SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_.get(), &info) == 0) {
+    accelerated_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+    const int limit = std::min(info.max_texture_width > 0 ? info.max_texture_width : MAX_TEXTURE_SIDE,
+                               info.max_texture_height > 0 ? info.max_texture_height : MAX_TEXTURE_SIDE);
+    maxTextureSize_ = std::min(limit, MAX_TEXTURE_SIDE);
+  }
+}
+
+int SdlRenderer::Width() const { return frameW_; }
+int SdlRenderer::Height() const { return frameH_; }
+
+void SdlRenderer::SyncOutputSize() {
+  if (!window_) return;
+  // While the frame texture is the target, SDL reports its size instead of the window's.
+  int w = 0, h = 0;
+  if (frame_) SDL_SetRenderTarget(renderer_.get(), nullptr);
+  const int failed = SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+  if (frame_) {
+    SDL_SetRenderTarget(renderer_.get(), frame_.get());
+    ApplyClip();  // a new target starts unclipped
+  }
+  if (failed != 0 || w <= 0 || h <= 0) return;
+  if (w == frameW_ && h == frameH_ && (frame_ || !useFrameTexture_)) return;
+  frameW_ = w;
+  frameH_ = h;
+  if (!useFrameTexture_) return;
+  SDL_SetRenderTarget(renderer_.get(), nullptr);
+  frame_.reset();
+  if (SDL_RenderTargetSupported(renderer_.get())) {
+    frame_.reset(SDL_CreateTexture(renderer_.get(), PIXEL_FORMAT, SDL_TEXTUREACCESS_TARGET, w, h));
+  }
+  if (!frame_ || SDL_SetRenderTarget(renderer_.get(), frame_.get()) != 0) {
+    Log::Warning(std::string("Drawing straight to the window; a screenshot must be taken before the frame is "
+                             "shown (no frame texture: ") + SDL_GetError() + ")");
+    useFrameTexture_ = false;
+    frame_.reset();
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    return;
+  }
+  SDL_SetTextureBlendMode(frame_.get(), SDL_BLENDMODE_NONE);
+  ApplyClip();
+}
+
+void SdlRenderer::OnDeviceReset() {
+  sprites_.Clear();
+  texts_.Clear();
+  if (!window_) return;
+  SDL_SetRenderTarget(renderer_.get(), nullptr);
+  frame_.reset();
+  SyncOutputSize();
+}
+
+void SdlRenderer::Clear(Color color) {
+  SetDrawColor(color);
+  SDL_RenderClear(renderer_.get());
+}
+
+// Opaque fills need no blending, which saves the software renderer most of its work.
+void SdlRenderer::SetDrawColor(Color color) {
+  const SDL_Color c = ToSdl(color);
+  SDL_SetRenderDrawColor(renderer_.get(), c.r, c.g, c.b, c.a);
+  SDL_SetRenderDrawBlendMode(renderer_.get(), c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::FillRect(const Rect& rect, Color color) {
+  if (color.a <= 0) return;
+  const SDL_Rect r = SnapRect(rect);
+  if (r.w <= 0 || r.h <= 0) return;
+  SetDrawColor(color);
+  SDL_RenderFillRect(renderer_.get(), &r);
+}
+
+void SdlRenderer::FillRoundedRect(const Rect& rect, float radius, Color color) {
+  FillRoundedShape(rect, radius, color, 0);
+}
+
+// Upright: the four corners come from one cached anti-aliased disc texture, the rest is filled,
+// all on whole pixels. Rotated: a cached mask of the whole shape is drawn turned.
+void SdlRenderer::FillRoundedShape(const Rect& rect, float radius, Color color, float angle) {
+  if (rect.w <= 0 || rect.h <= 0 || color.a <= 0) return;
+  if (IsRotated(angle)) {
+    const int w = std::clamp(static_cast<int>(std::lround(rect.w)), 1, maxTextureSize_ - 2);
+    const int h = std::clamp(static_cast<int>(std::lround(rect.h)), 1, maxTextureSize_ - 2);
+    SDL_Texture* mask = ShapeMask(w, h, std::clamp(radius, 0.0f, static_cast<float>(std::min(w, h)) / 2));
+    if (!mask) return;
+    SetTint(mask, color);
+    // The mask has a clear border of one texel so that its turned outline is smooth too.
+    const float padX = rect.w / static_cast<float>(w), padY = rect.h / static_cast<float>(h);
+    const SDL_FRect dst{rect.x - padX, rect.y - padY, rect.w + 2 * padX, rect.h + 2 * padY};
+    SDL_RenderCopyExF(renderer_.get(), mask, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
+    return;
+  }
+  const SDL_Rect r = SnapRect(rect);
+  if (r.w <= 0 || r.h <= 0) return;
+  const int corner = std::min({static_cast<int>(std::lround(radius)), std::min(r.w, r.h) / 2, maxTextureSize_ / 2});
+  SDL_Texture* disc = corner >= 1 ? DiscTexture(corner) : nullptr;
+  SetDrawColor(color);
+  if (!disc) {
+    SDL_RenderFillRect(renderer_.get(), &r);
+    return;
+  }
+  const int k = corner;
+  SetTint(disc, color);
+  const SDL_Rect sources[4] = {{0, 0, k, k}, {k, 0, k, k}, {0, k, k, k}, {k, k, k, k}};
+  const SDL_Rect targets[4] = {{r.x, r.y, k, k}, {r.x + r.w - k, r.y, k, k}, {r.x, r.y + r.h - k, k, k},
+                               {r.x + r.w - k, r.y + r.h - k, k, k}};
+  for (int i = 0; i < 4; ++i) SDL_RenderCopy(renderer_.get(), disc, &sources[i], &targets[i]);
+  // The rest as three rectangles that do not overlap, so translucent colours stay even.
+  const SDL_Rect fills[3] = {{r.x + k, r.y, r.w - 2 * k, r.h}, {r.x, r.y + k, k, r.h - 2 * k},
+                             {r.x + r.w - k, r.y + k, k, r.h - 2 * k}};
+  for (const SDL_Rect& f : fills) {
+    if (f.w > 0 && f.h > 0) SDL_RenderFillRect(renderer_.get(), &f);
+  }
+}
+
+SDL_Texture* SdlRenderer::DiscTexture(int radius) {
+  const std::string key = "disc\x1f" + std::to_string(radius);
+  if (TexturePtr* found = sprites_.Find(key)) return found->get();
+  const int size = 2 * radius;
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, PIXEL_FORMAT));
+  if (!surface) return nullptr;
+  const float centre = static_cast<float>(radius);
+  for (int y = 0; y < size; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch);
+    for (int x = 0; x < size; ++x) {
+      const float dx = static_cast<float>(x) + 0.5f - centre, dy = static_cast<float>(y) + 0.5f - centre;
+      const float distance = std::sqrt(dx * dx + dy * dy) - centre;
+      row[x] = (static_cast<Uint32>(ToByte(0.5f - distance)) << 24) | 0x00ffffffu;
+    }
+  }
+  TexturePtr texture = MakeTexture(surface.get(), "rounded corner");
+  if (!texture) return nullptr;
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
+  return sprites_.Insert(key, std::move(texture), static_cast<std::size_t>(size) * size * 4).get();
+}
+
+SDL_Texture* SdlRenderer::ShapeMask(int width, int height, float radius) {
+  const int quarterPixels = static_cast<int>(std::lround(radius * 4));
+  const std::string key = "mask\x1f" + std::to_string(width) + 'x' + std::to_string(height) + 'r' +
+                          std::to_string(quarterPixels);
+  if (TexturePtr* found = sprites_.Find(key)) return found->get();
+  const int w = width + 2, h = height + 2;
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, PIXEL_FORMAT));
+  if (!surface) return nullptr;
+  const float r = static_cast<float>(quarterPixels) / 4;
+  const float halfW = static_cast<float>(width) / 2, halfH = static_cast<float>(height) / 2;
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch);
+    for (int x = 0; x < w; ++x) {
+      // Signed distance from the pixel centre to the rounded box, negative inside.
+      const float qx = std::abs(static_cast<float>(x) + 0.5f - 1 - halfW) - (halfW - r);
+      const float qy = std::abs(static_cast<float>(y) + 0.5f - 1 - halfH) - (halfH - r);
+      const float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+      const float distance = std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - r;
+      row[x] = (static_cast<Uint32>(ToByte(0.5f - distance)) << 24) | 0x00ffffffu;
+    }
+  }
+  TexturePtr texture = MakeTexture(surface.get(), "rounded rectangle");
+  if (!texture) return nullptr;
+  return sprites_.Insert(key, std::move(texture), static_cast<std::size_t>(w) * h * 4).get();
+}
+
+void SdlRenderer::FillVerticalGradient(const Rect& rect, Color top, Color bottom) {
+  if (top.a <= 0 && bottom.a <= 0) return;
+  const SDL_Rect r = SnapRect(rect);
+  if (r.w <= 0 || r.h <= 0) return;
+  const SDL_Color t = ToSdl(top), b = ToSdl(bottom);
+  if (!accelerated_) {
+    // Software triangles with per-vertex colours are slow; a stretched one-pixel strip is not.
+    if (SDL_Texture* strip = GradientStrip(t, b, std::min(r.h, maxTextureSize_))) {
+      SDL_RenderCopy(renderer_.get(), strip, nullptr, &r);
+      return;
+    }
+  }
+  const float x0 = static_cast<float>(r.x), y0 = static_cast<float>(r.y);
+  const float x1 = static_cast<float>(r.x + r.w), y1 = static_cast<float>(r.y + r.h);
+  const SDL_Vertex vertices[4] = {
+      {{x0, y0}, t, {0, 0}}, {{x1, y0}, t, {0, 0}}, {{x1, y1}, b, {0, 0}}, {{x0, y1}, b, {0, 0}}};
+  const int indices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(renderer_.get(), nullptr, vertices, 4, indices, 6);
+}
+
+SDL_Texture* SdlRenderer::GradientStrip(SDL_Color top, SDL_Color bottom, int height) {
+  char name[64];
+  SDL_snprintf(name, sizeof name, "gradient\x1f%08x%08x%d",
+               (top.r << 24) | (top.g << 16) | (top.b << 8) | top.a,
+               (bottom.r << 24) | (bottom.g << 16) | (bottom.b << 8) | bottom.a, height);
+  const std::string key(name);
+  if (TexturePtr* found = sprites_.Find(key)) return found->get();
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 1, height, 32, PIXEL_FORMAT));
+  if (!surface) return nullptr;
+  for (int y = 0; y < height; ++y) {
+    const float f = (static_cast<float>(y) + 0.5f) / static_cast<float>(height);
+    auto mix = [f](Uint8 a, Uint8 b) {
+      return static_cast<Uint32>(std::lround(static_cast<float>(a) + (static_cast<float>(b) - a) * f));
+    };
+    auto* pixel = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch);
+    *pixel = (mix(top.a, bottom.a) << 24) | (mix(top.r, bottom.r) << 16) | (mix(top.g, bottom.g) << 8) | mix(top.b, bottom.b);
+  }
+  TexturePtr texture = MakeTexture(surface.get(), "gradient");
+  if (!texture) return nullptr;
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
+  if (top.a == 255 && bottom.a == 255) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
+  return sprites_.Insert(key, std::move(texture), static_cast<std::size_t>(height) * 4).get();
+}
+
+void SdlRenderer::DrawSprite(const Sprite& sprite, const Rect& dst, Color tint, float angle) {
+  DrawSpriteAt(sprite, dst, tint, angle, 0);
+}
+
+void SdlRenderer::DrawSpriteAt(const Sprite& sprite, const Rect& dst, Color tint, float angle, int depth) {
+  if (dst.w <= 0 || dst.h <= 0 || tint.a <= 0) return;
+  const bool rotated = IsRotated(angle);
+
+  if (sprite.file.empty()) {
+    if (depth >= MAX_LAYER_DEPTH) {
+      LogLoadFailure(sprite.name, "composite sprite nested deeper than " + std::to_string(MAX_LAYER_DEPTH));
+      return;
+    }
+    const Vec2 centre = dst.Center();
+    for (const SpriteLayer& layer : sprite.layers) {
+      Rect r{dst.x + layer.rect.x * dst.w, dst.y + layer.rect.y * dst.h, layer.rect.w * dst.w,
+             layer.rect.h * dst.h};
+      if (rotated) {
+        const Vec2 c = Rotate(r.Center(), centre, angle);
+        r.x = c.x - r.w / 2;
+        r.y = c.y - r.h / 2;
+      }
+      const Color t = Multiply(tint, layer.tint);
+      const float a = angle + layer.angle;
+      if (layer.sprite) {
+        DrawSpriteAt(*layer.sprite, r, t, a, depth + 1);
+      } else if (layer.cornerRadius <= 0 && !IsRotated(a)) {
+        FillRect(r, t);
+      } else {
+        FillRoundedShape(r, layer.cornerRadius * std::min(r.w, r.h), t, a);
+      }
+    }
+    return;
+  }
+
+  // Unrotated art lands on whole pixels at exactly its rasterised size, so it stays sharp.
+  SDL_FRect target{dst.x, dst.y, dst.w, dst.h};
+  int pixelW, pixelH;
+  if (rotated) {
+    pixelW = std::max(1, static_cast<int>(std::lround(dst.w)));
+    pixelH = std::max(1, static_cast<int>(std::lround(dst.h)));
+  } else {
+    const SDL_Rect snapped = SnapRect(dst);
+    if (snapped.w <= 0 || snapped.h <= 0) return;
+    target = {static_cast<float>(snapped.x), static_cast<float>(snapped.y), static_cast<float>(snapped.w),
+              static_cast<float>(snapped.h)};
+    pixelW = snapped.w;
+    pixelH = snapped.h;
+  }
+  SDL_Texture* texture = sprite.vector ? SvgTexture(sprite.file, std::min(pixelW, maxTextureSize_),
+                                                    std::min(pixelH, maxTextureSize_))
+                                       : PngTexture(sprite.file);
+  if (!texture) return;
+  SetTint(texture, tint);
+  if (rotated) {
+    SDL_RenderCopyExF(renderer_.get(), texture, nullptr, &target, angle, nullptr, SDL_FLIP_NONE);
+  } else {
+    SDL_RenderCopyF(renderer_.get(), texture, nullptr, &target);
+  }
+}
+
+TexturePtr SdlRenderer::MakeTexture(SDL_Surface* surface, const std::string& what) {
+  TexturePtr texture(SDL_CreateTextureFromSurface(renderer_.get(), surface));
+  if (!texture) {
+    LogLoadFailure(what, std::string("could not make a texture: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  return texture;
+}
+
+// A size first asked for in this frame is drawn from a larger raster of the file when there is one,
+// or from a smaller one while the file is animating, so art that grows or shrinks every frame is
+// rasterised again only once its size holds.
+SDL_Texture* SdlRenderer::SvgTexture(const std::string& file, int width, int height) {
+  SvgSizes& sizes = svgSizes_[file];
+  if (sizes.frame != frameCount_) {
+    if (sizes.frame + 1 == frameCount_) {
+      sizes.lastFrame.swap(sizes.thisFrame);
+    } else {
+      sizes.lastFrame.clear();
+    }
+    sizes.thisFrame.clear();
+    sizes.frame = frameCount_;
+  }
+  const std::pair<int, int> size{width, height};
+  if (sizes.thisFrame.size() < MAX_SIZES_PER_FILE &&
+      std::find(sizes.thisFrame.begin(), sizes.thisFrame.end(), size) == sizes.thisFrame.end()) {
+    sizes.thisFrame.push_back(size);
+  }
+
+  const std::string key = SvgKey(file, width, height);
+  if (TexturePtr* found = sprites_.Find(key)) return found->get();
+  if (failedFiles_.count(file)) return nullptr;
+
+  const bool steady = std::find(sizes.lastFrame.begin(), sizes.lastFrame.end(), size) != sizes.lastFrame.end();
+  if (!steady) {
+    const bool animating = !sizes.lastFrame.empty();
+    SDL_Texture* larger = nullptr;
+    SDL_Texture* smaller = nullptr;
+    long largerArea = 0, smallerArea = 0;
+    std::erase_if(sizes.rasters, [&](const std::pair<int, int>& r) {
+      TexturePtr* cached = sprites_.Find(SvgKey(file, r.first, r.second));
+      if (!cached) return true;
+      const long area = static_cast<long>(r.first) * r.second;
+      if (r.first >= width && r.second >= height) {
+        if (!larger || area < largerArea) larger = cached->get(), largerArea = area;
+      } else if (!smaller || area > smallerArea) {
+        smaller = cached->get(), smallerArea = area;
+      }
+      return false;
+    });
+    if (larger) return larger;
+    if (smaller && animating) return smaller;
+  }
+
+  const std::string* data = svgFiles_.Find(file);
+  if (!data) {
+    SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
+    if (!in) {
+      LogLoadFailure(file, SDL_GetError());
+      return nullptr;
+    }
+    std::size_t length = 0;
+    void* bytes = SDL_LoadFile_RW(in, &length, 1);
+    if (!bytes) {
+      LogLoadFailure(file, SDL_GetError());
+      return nullptr;
+    }
+    std::string text(static_cast<const char*>(bytes), length);
+    SDL_free(bytes);
+    data = &svgFiles_.Insert(file, std::move(text), length);
+  }
+  SDL_RWops* source = SDL_RWFromConstMem(data->data(), static_cast<int>(data->size()));
+  SurfacePtr surface(source ? IMG_LoadSizedSVG_RW(source, width, height) : nullptr);
+  if (source) SDL_RWclose(source);
+  if (!surface) {
+    LogLoadFailure(file, IMG_GetError());
+    return nullptr;
+  }
+  TexturePtr texture = MakeTexture(surface.get(), file);
+  if (!texture) return nullptr;
+  if (sizes.rasters.size() >= MAX_SIZES_PER_FILE) sizes.rasters.erase(sizes.rasters.begin());
+  sizes.rasters.push_back(size);
+  const std::size_t bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
+  return sprites_.Insert(key, std::move(texture), bytes).get();
+}
+
+SDL_Texture* SdlRenderer::PngTexture(const std::string& file) {
+  const std::string key = "png\x1f" + file;
+  if (TexturePtr* found = sprites_.Find(key)) return found->get();
+  if (failedFiles_.count(file)) return nullptr;
+  SurfacePtr surface(IMG_Load(file.c_str()));
+  if (!surface) {
+    LogLoadFailure(file, IMG_GetError());
+    return nullptr;
+  }
+  TexturePtr texture = MakeTexture(surface.get(), file);
+  if (!texture) return nullptr;
+  const std::size_t bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
+  return sprites_.Insert(key, std::move(texture), bytes).get();
+}
+
+void SdlRenderer::LogLoadFailure(const std::string& file, const std::string& reason) {
+  if (!failedFiles_.insert(file).second) return;
+  Log::Error("Could not draw sprite " + file + ": " + reason);
+}
+
+const SdlRenderer::TextTexture* SdlRenderer::TextTextureFor(std::string_view text, const TextStyle& style) {
+  const int points = fonts_.PointSizeFor(style.pixelSize, style.bold);
+  std::string key(text);
+  key += '\x1f';
+  key += std::to_string(points);
+  key += style.bold ? 'b' : 'r';
+  if (TextTexture* found = texts_.Find(key)) return found;
+  if (failedTexts_.count(key)) return nullptr;
+
+  FontFace* face = fonts_.Get(points, style.bold);
+  if (!face) return nullptr;
+  const std::string line(text);
+  SurfacePtr surface(TTF_RenderUTF8_Blended(face->font.get(), line.c_str(), SDL_Color{255, 255, 255, 255}));
+  TexturePtr texture;
+  if (surface) {
+    texture.reset(SDL_CreateTextureFromSurface(renderer_.get(), surface.get()));
+  }
+  if (!texture) {
+    if (failedTexts_.size() >= FAILED_TEXTS_KEPT) failedTexts_.clear();
+    failedTexts_.insert(key);
+    Log::Error("Could not draw text \"" + line + "\": " + (surface ? SDL_GetError() : TTF_GetError()));
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  TextTexture made;
+  made.texture = std::move(texture);
+  made.w = surface->w;
+  made.h = surface->h;
+  made.capTop = static_cast<float>(face->ascent) - face->capHeight;
+  made.capHeight = face->capHeight;
+  const std::size_t bytes = static_cast<std::size_t>(made.w) * static_cast<std::size_t>(made.h) * 4;
+  return &texts_.Insert(key, std::move(made), bytes);
+}
+
+// Capital letters and digits (the game's labels) are centred on the box's middle line.
+void SdlRenderer::DrawText(std::string_view text, const TextStyle& style, const Rect& box, TextAlign align,
+                           Color color) {
+  if (text.empty() || color.a <= 0 || style.pixelSize <= 0) return;
+  const TextTexture* t = TextTextureFor(text, style);
+  if (!t) return;
+  float x = box.x;
+  if (align == TextAlign::Center) x = box.x + (box.w - static_cast<float>(t->w)) / 2;
+  if (align == TextAlign::Right) x = box.x + box.w - static_cast<float>(t->w);
+  const float y = box.y + box.h / 2 - t->capHeight / 2 - t->capTop;
+  const SDL_FRect target{std::round(x), std::round(y), static_cast<float>(t->w), static_cast<float>(t->h)};
+  SetTint(t->texture.get(), color);
+  SDL_RenderCopyF(renderer_.get(), t->texture.get(), nullptr, &target);
+}
+
+Vec2 SdlRenderer::MeasureText(std::string_view text, const TextStyle& style) {
+  if (text.empty() || style.pixelSize <= 0) return {0, std::max(0.0f, style.pixelSize)};
+  const int points = fonts_.PointSizeFor(style.pixelSize, style.bold);
+  std::string key(text);
+  key += '\x1f';
+  key += std::to_string(points);
+  key += style.bold ? 'b' : 'r';
+  if (TextTexture* found = texts_.Find(key)) return {static_cast<float>(found->w), style.pixelSize};
+  int w = 0, h = 0;
+  FontFace* face = fonts_.Get(points, style.bold);
+  if (!face || TTF_SizeUTF8(face->font.get(), std::string(text).c_str(), &w, &h) != 0) {
+    return {0.55f * style.pixelSize * static_cast<float>(text.size()), style.pixelSize};  // no font: an estimate
+  }
+  return {static_cast<float>(w), style.pixelSize};
+}
+
+void SdlRenderer::SetClip(const Rect& rect) {
+  clip_ = SnapRect(rect);
+  ApplyClip();
+}
+
+void SdlRenderer::ClearClip() {
+  clip_.reset();
+  ApplyClip();
+}
+
+void SdlRenderer::ApplyClip() {
+  SDL_RenderSetClipRect(renderer_.get(), clip_ ? &*clip_ : nullptr);
+}
+
+void SdlRenderer::Present() {
+  ++frameCount_;
+  if (!frame_) {
+    SDL_RenderPresent(renderer_.get());
+    SyncOutputSize();
+    return;
+  }
+  SDL_SetRenderTarget(renderer_.get(), nullptr);
+  SDL_RenderSetClipRect(renderer_.get(), nullptr);
+  SDL_RenderCopy(renderer_.get(), frame_.get(), nullptr, nullptr);
+  SDL_RenderPresent(renderer_.get());
+  SDL_SetRenderTarget(renderer_.get(), frame_.get());
+  ApplyClip();
+  SyncOutputSize();
+}
+
+bool SdlRenderer::SaveScreenshot(const std::string& path) {
+  const int w = Width(), h = Height();
+  SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, PIXEL_FORMAT));
+  if (!shot) {
+    Log::Error("Could not save screenshot " + path + ": " + SDL_GetError());
+    return false;
+  }
+  if (SDL_RenderReadPixels(renderer_.get(), nullptr, PIXEL_FORMAT, shot->pixels, shot->pitch) != 0) {
+    Log::Error("Could not save screenshot " + path + ": could not read the frame: " + SDL_GetError());
+    return false;
+  }
+  // The screen shows no transparency, so neither does its picture.
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(shot->pixels) + static_cast<std::ptrdiff_t>(y) * shot->pitch);
+    for (int x = 0; x < w; ++x) row[x] |= 0xff000000u;
+  }
+  if (IMG_SavePNG(shot.get(), path.c_str()) != 0) {
+    Log::Error("Could not save screenshot " + path + ": " + IMG_GetError());
+    return false;
+  }
+  Log::Debug("Saved screenshot " + path);
+  return true;
+}
+
+}  // namespace mavrel::engine::sdl

@@ -1,0 +1,106 @@
+// The engine's Renderer over SDL_Renderer, shared by the window and the off-screen software target.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "engine/Renderer.h"
+#include "engine/platform/sdl/LruCache.h"
+#include "engine/platform/sdl/SdlFonts.h"
+#include "engine/platform/sdl/SdlHandles.h"
+#include "engine/platform/sdl/SdlLibraries.h"
+
+namespace mavrel::engine::sdl {
+
+// Draws in output pixels. SVG art is rasterised at the pixel size it is drawn and text at its
+// pixel size, both cached with a bound; shapes are anti-aliased on every renderer; a window draws into a frame texture so that the last
+// frame can still be read back after it was shown.
+class SdlRenderer final : public Renderer {
+ public:
+  // Takes over a window's renderer; nullptr when the libraries could not start.
+  static std::unique_ptr<SdlRenderer> ForWindow(RendererPtr renderer);
+  // A software renderer into an owned surface of that size; nullptr (logged) when it cannot be made.
+  static std::unique_ptr<SdlRenderer> Offscreen(int width, int height);
+  ~SdlRenderer() override;
+
+  int Width() const override;
+  int Height() const override;
+  void Clear(Color color) override;
+  void FillRect(const Rect& rect, Color color) override;
+  void FillRoundedRect(const Rect& rect, float radius, Color color) override;
+  void FillVerticalGradient(const Rect& rect, Color top, Color bottom) override;
+  void DrawSprite(const Sprite& sprite, const Rect& dst, Color tint, float angle = 0) override;
+  void DrawText(std::string_view text, const TextStyle& style, const Rect& box, TextAlign align,
+                Color color) override;
+  Vec2 MeasureText(std::string_view text, const TextStyle& style) override;
+  void SetClip(const Rect& rect) override;
+  void ClearClip() override;
+  void Present() override;
+  bool SaveScreenshot(const std::string& path) override;
+
+  // Follows the window's drawable size; the frame texture is remade when it changed.
+  void SyncOutputSize();
+  // Forgets every texture after the graphics device lost them.
+  void OnDeviceReset();
+
+ private:
+  struct TextTexture {
+    TexturePtr texture;
+    int w = 0, h = 0;
+    float capTop = 0;     // pixels from the texture's top to the top of a capital letter
+    float capHeight = 0;
+  };
+
+  SdlRenderer() = default;
+  void SetUp();
+  void ApplyClip();
+  void SetDrawColor(Color color);
+  // A one-pixel-wide strip of a vertical gradient, for renderers without fast shaded triangles.
+  SDL_Texture* GradientStrip(SDL_Color top, SDL_Color bottom, int height);
+  void DrawSpriteAt(const Sprite& sprite, const Rect& dst, Color tint, float angle, int depth);
+  void FillRoundedShape(const Rect& rect, float radius, Color color, float angle);
+  // A white disc of that radius whose alpha is its coverage; its quarters are rounded corners.
+  SDL_Texture* DiscTexture(int radius);
+  // A white rounded rectangle of that pixel size with a clear border of one pixel, for turned shapes.
+  SDL_Texture* ShapeMask(int width, int height, float radius);
+  SDL_Texture* SvgTexture(const std::string& file, int width, int height);
+  SDL_Texture* PngTexture(const std::string& file);
+  TexturePtr MakeTexture(SDL_Surface* surface, const std::string& what);
+  const TextTexture* TextTextureFor(std::string_view text, const TextStyle& style);
+  void LogLoadFailure(const std::string& file, const std::string& reason);
+
+  // Declared in the order they must outlive each other: libraries, target surface, renderer, textures.
+  SdlLibraries libraries_;
+  SurfacePtr surface_;     // off-screen target; empty for a window
+  RendererPtr renderer_;
+  TexturePtr frame_;       // the window's frame texture; empty when drawing straight to the window
+  bool window_ = false;
+  bool useFrameTexture_ = true;
+  int frameW_ = 0, frameH_ = 0;  // output pixels
+  int maxTextureSize_ = 4096;
+  std::optional<SDL_Rect> clip_;
+  struct SvgSizes {
+    std::vector<std::pair<int, int>> rasters;     // sizes rasterised, possibly evicted since
+    std::vector<std::pair<int, int>> lastFrame;   // sizes asked for in the previous frame
+    std::vector<std::pair<int, int>> thisFrame;
+    uint64_t frame = 0;
+  };
+  bool accelerated_ = false;
+  uint64_t frameCount_ = 0;  // frames presented
+  LruCache<TexturePtr> sprites_{256, 192u << 20};
+  std::unordered_map<std::string, SvgSizes> svgSizes_;
+  LruCache<std::string> svgFiles_{128, 16u << 20};
+  LruCache<TextTexture> texts_{512, 64u << 20};
+  SdlFonts fonts_;
+  std::unordered_set<std::string> failedFiles_;
+  std::unordered_set<std::string> failedTexts_;
+};
+
+}  // namespace mavrel::engine::sdl

@@ -1,0 +1,185 @@
+#include "engine/platform/sdl/SdlWindowBackend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/Log.h"
+
+namespace mavrel::engine::sdl {
+namespace {
+
+constexpr int MIN_WINDOW_WIDTH = 180;
+constexpr int MIN_WINDOW_HEIGHT = 320;
+constexpr float SCREEN_SHARE = 0.9f;  // a new window takes at most this share of the usable screen
+
+// The engine's mouse button index (left, right, middle) for an SDL button; -1 for others.
+int ButtonIndex(Uint8 button) {
+  switch (button) {
+    case SDL_BUTTON_LEFT: return 0;
+    case SDL_BUTTON_RIGHT: return 1;
+    case SDL_BUTTON_MIDDLE: return 2;
+    default: return -1;
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(const WindowOptions& options) {
+  // A touch must not also arrive as a mouse press, nor a mouse as a touch.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+
+  std::unique_ptr<SdlWindowBackend> self(new SdlWindowBackend());
+  if (!self->libraries_.Ok()) return nullptr;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    Log::Error(std::string("No display available to open the game window (") + SDL_GetError() +
+               "); use --headless to run without one");
+    return nullptr;
+  }
+  self->videoStarted_ = true;
+  // Without a display SDL falls back to drivers that show nothing; only take them when asked for.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if ((driver == "offscreen" || driver == "dummy") && !(asked && *asked)) {
+    Log::Error("No display available to open the game window (only the \"" + driver +
+               "\" video driver); use --headless to run without one");
+    return nullptr;
+  }
+
+  int width = std::max(options.width, MIN_WINDOW_WIDTH), height = std::max(options.height, MIN_WINDOW_HEIGHT);
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+    const float scale = std::min({1.0f, SCREEN_SHARE * static_cast<float>(usable.w) / static_cast<float>(width),
+                                  SCREEN_SHARE * static_cast<float>(usable.h) / static_cast<float>(height)});
+    width = std::max(MIN_WINDOW_WIDTH, static_cast<int>(static_cast<float>(width) * scale));
+    height = std::max(MIN_WINDOW_HEIGHT, static_cast<int>(static_cast<float>(height) * scale));
+  }
+  self->window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                       height, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (!self->window_) {
+    Log::Error(std::string("Could not open the game window: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetWindowMinimumSize(self->window_.get(), MIN_WINDOW_WIDTH, MIN_WINDOW_HEIGHT);
+
+  // Vsync stays off: the frame loop paces itself to its target rate.
+  RendererPtr renderer(SDL_CreateRenderer(self->window_.get(), -1, SDL_RENDERER_ACCELERATED));
+  if (!renderer) {
+    Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
+    renderer.reset(SDL_CreateRenderer(self->window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  }
+  if (!renderer) {
+    Log::Error(std::string("Could not make a renderer for the game window: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer.get(), &info) == 0) Log::Info(std::string("Renderer: ") + info.name);
+  self->renderer_ = SdlRenderer::ForWindow(std::move(renderer));
+  if (!self->renderer_) return nullptr;
+  return self;
+}
+
+SdlWindowBackend::~SdlWindowBackend() {
+  renderer_.reset();
+  window_.reset();
+  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+Vec2 SdlWindowBackend::WindowToOutput(float x, float y) const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_.get(), &w, &h);
+  if (w <= 0 || h <= 0) return {x, y};
+  return {x * static_cast<float>(renderer_->Width()) / static_cast<float>(w),
+          y * static_cast<float>(renderer_->Height()) / static_cast<float>(h)};
+}
+
+void SdlWindowBackend::ReleaseMouse(InputState& input) {
+  for (int i = 0; i < 3; ++i) {
+    if (input.mouse.held[i]) {
+      input.mouse.held[i] = false;
+      input.mouse.released[i] = true;
+    }
+  }
+}
+
+void SdlWindowBackend::PollInput(InputState& input, bool& quit) {
+  input.BeginFrame();
+  input.touches.clear();
+  renderer_->SyncOutputSize();
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) HandleEvent(event, input, quit);
+  touches_.EndFrame(input.touches);
+  input.screenWidth = renderer_->Width();
+  input.screenHeight = renderer_->Height();
+  input.touchSupported = SDL_GetNumTouchDevices() > 0;
+}
+
+void SdlWindowBackend::HandleEvent(const SDL_Event& event, InputState& input, bool& quit) {
+  const float outW = static_cast<float>(renderer_->Width()), outH = static_cast<float>(renderer_->Height());
+  switch (event.type) {
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING:
+      quit = true;
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      touches_.CancelAll();
+      ReleaseMouse(input);
+      break;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: quit = true; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          touches_.CancelAll();
+          ReleaseMouse(input);
+          break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED: renderer_->SyncOutputSize(); break;
+        default: break;
+      }
+      break;
+    case SDL_RENDER_DEVICE_RESET: renderer_->OnDeviceReset(); break;
+    case SDL_FINGERDOWN:
+      touches_.Down(event.tfinger.touchId, event.tfinger.fingerId, {event.tfinger.x * outW, event.tfinger.y * outH});
+      break;
+    case SDL_FINGERMOTION:
+      touches_.Move(event.tfinger.touchId, event.tfinger.fingerId, {event.tfinger.x * outW, event.tfinger.y * outH});
+      break;
+    case SDL_FINGERUP:
+      touches_.Up(event.tfinger.touchId, event.tfinger.fingerId, {event.tfinger.x * outW, event.tfinger.y * outH});
+      break;
+    case SDL_MOUSEMOTION:
+      if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+      input.mouse.present = true;
+      input.mouse.position = WindowToOutput(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (event.button.which == SDL_TOUCH_MOUSEID) break;
+      input.mouse.present = true;
+      input.mouse.position = WindowToOutput(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+      const int i = ButtonIndex(event.button.button);
+      if (i < 0) break;
+      if (event.type == SDL_MOUSEBUTTONDOWN) {
+        input.mouse.held[i] = true;
+        input.mouse.pressed[i] = true;
+      } else if (input.mouse.held[i]) {
+        input.mouse.held[i] = false;
+        input.mouse.released[i] = true;
+      }
+      break;
+    }
+    case SDL_KEYDOWN:
+      if (!event.key.repeat &&
+          (event.key.keysym.scancode == SDL_SCANCODE_ESCAPE || event.key.keysym.scancode == SDL_SCANCODE_AC_BACK)) {
+        input.backPressed = true;
+      }
+      break;
+    default: break;
+  }
+}
+
+}  // namespace mavrel::engine::sdl
