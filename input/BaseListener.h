@@ -14,12 +14,13 @@
 
 namespace mavrel::input {
 
+class ListenerContainer;
+
 class BaseListener : public engine::Component {
  public:
   using EventAction = std::function<void(InputEvent&)>;
 
   BaseListener();
-  ~BaseListener() override;
 
   // Scene settings.
   int32_t fingerCount = 1;            // it activates only when it holds exactly this many events
@@ -70,6 +71,7 @@ class BaseListener : public engine::Component {
   const std::string& ListenerName() const;
 
  protected:
+  friend class ListenerContainer;
   bool activatesOnNode() const;
   InputStream& Stream();
 

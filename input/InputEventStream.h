@@ -74,6 +74,9 @@ class InputEventStream {
   bool Contains(const Handler& handler) const;
 
  protected:
+  // A stream with no registry of its own: it uses, and runs with, the registry of `sharedWith`.
+  explicit InputEventStream(InputEventStream& sharedWith) : eventListeners(sharedWith.eventListeners) {}
+
   struct Entry {
     Handler handler;
     InputExecuteRule rule;

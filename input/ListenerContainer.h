@@ -38,6 +38,7 @@ class ListenerContainer {
  private:
   std::vector<TouchListener*> listeners_;
   std::vector<TouchListener*> dispatch_;  // reused snapshot of the list during a dispatch
+  bool dispatching_ = false;
   std::map<std::string, std::unique_ptr<InputStream>> streams_;
 };
 

@@ -22,6 +22,8 @@ class TouchListener : public BaseListener {
   using Handler = InputEventStream::Handler;
   using PhaseAction = void (TouchListener::*)(const InputEventList&);
 
+  ~TouchListener() override;
+
   // Rank of each phase when the phase of several events is decided: ended over moved over stationary.
   static constexpr std::array<int, 5> phasePriority = {0 /*BEGAN*/, 2 /*MOVED*/, 1 /*STATIONARY*/, 4 /*ENDED*/,
                                                        3 /*CANCELED*/};

@@ -1,0 +1,320 @@
+#include "engine/platform/headless/Replay.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+
+namespace mavrel::engine {
+
+namespace {
+
+std::vector<std::string_view> Tokens(std::string_view line) {
+  std::vector<std::string_view> out;
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+    size_t start = i;
+    while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
+    if (i > start) out.push_back(line.substr(start, i - start));
+  }
+  return out;
+}
+
+// Builds the expanded event list while checking that every press and release makes sense.
+class Parser {
+ public:
+  explicit Parser(const std::string& name) { replay_.name = name; }
+
+  void Line(std::string_view text, int number) {
+    line_ = number;
+    if (size_t hash = text.find('#'); hash != std::string_view::npos) text = text.substr(0, hash);
+    auto tokens = Tokens(text);
+    if (tokens.empty()) return;
+    size_t at = 0;
+    long frame = cursor_;
+    if (IsTime(tokens[0])) {
+      frame = ParseTime(tokens[0]);
+      at = 1;
+    }
+    if (at >= tokens.size()) Fail("a time must be followed by a command");
+    std::string_view command = tokens[at];
+    std::vector<std::string_view> args(tokens.begin() + static_cast<std::ptrdiff_t>(at) + 1, tokens.end());
+
+    if (command == "down") {
+      if (args.size() != 3 && args.size() != 4) Usage("down ID X Y [TAPS]");
+      int taps = args.size() == 4 ? Int(args[3], "tap count", 1) : 1;
+      Press(frame, Int(args[0], "finger id", 0), Point(args[1], args[2]), taps);
+    } else if (command == "move") {
+      if (args.size() != 3) Usage("move ID X Y");
+      MoveFinger(frame, Int(args[0], "finger id", 0), Point(args[1], args[2]));
+    } else if (command == "up" || command == "cancel") {
+      if (args.size() != 3) Usage(std::string(command) + " ID X Y");
+      Lift(frame, Int(args[0], "finger id", 0), Point(args[1], args[2]), command == "cancel");
+    } else if (command == "mouse-down") {
+      if (args.size() != 2) Usage("mouse-down X Y");
+      MouseDown(frame, Point(args[0], args[1]));
+    } else if (command == "mouse-move") {
+      if (args.size() != 2) Usage("mouse-move X Y");
+      Add(frame, ReplayAction::MouseMove, 0, Point(args[0], args[1]));
+    } else if (command == "mouse-up") {
+      if (args.size() != 2) Usage("mouse-up X Y");
+      MouseUp(frame, Point(args[0], args[1]));
+    } else if (command == "back") {
+      if (!args.empty()) Usage("back");
+      Add(frame, ReplayAction::Back, 0, {});
+    } else if (command == "drag" || command == "mouse-drag") {
+      bool mouse = command == "mouse-drag";
+      size_t off = mouse ? 0 : 1;
+      if (args.size() != 5 + off) Usage(mouse ? "mouse-drag X1 Y1 X2 Y2 N" : "drag ID X1 Y1 X2 Y2 N");
+      int id = mouse ? 0 : Int(args[0], "finger id", 0);
+      Vec2 from = Point(args[off], args[off + 1]), to = Point(args[off + 2], args[off + 3]);
+      int steps = Int(args[off + 4], "number of move frames", 1);
+      if (mouse) MouseDown(frame, from);
+      else Press(frame, id, from, 1);
+      for (int k = 1; k <= steps; ++k) {
+        float f = static_cast<float>(k) / static_cast<float>(steps);
+        Vec2 p{from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f};
+        if (mouse) Add(frame + k, ReplayAction::MouseMove, 0, p);
+        else MoveFinger(frame + k, id, p);
+      }
+      if (mouse) MouseUp(frame + steps + 1, to);
+      else Lift(frame + steps + 1, id, to, false);
+    } else if (command == "wait") {
+      if (args.size() != 1) Usage("wait N");
+      cursor_ = frame + Int(args[0], "number of frames", 0);
+    } else {
+      Fail("unknown command \"" + std::string(command) +
+           "\" (expected down, move, up, cancel, mouse-down, mouse-move, mouse-up, back, drag, mouse-drag or wait)");
+    }
+  }
+
+  Replay Finish() { return std::move(replay_); }
+
+ private:
+  struct FingerState {
+    long downFrame = 0;
+    int downLine = 0;
+  };
+
+  [[noreturn]] void Fail(const std::string& what) const {
+    throw ReplayError(replay_.name + ":" + std::to_string(line_) + ": " + what);
+  }
+  [[noreturn]] void Usage(const std::string& form) const { Fail("wrong number of values; expected \"" + form + "\""); }
+
+  static bool IsTime(std::string_view t) { return !t.empty() && (t[0] == '+' || (t[0] >= '0' && t[0] <= '9')); }
+
+  long ParseTime(std::string_view t) const {
+    bool relative = t[0] == '+';
+    std::string_view digits = relative ? t.substr(1) : t;
+    long value = 0;
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() || value < 0)
+      Fail("bad time \"" + std::string(t) + "\" (expected a frame number N or +N)");
+    if (relative) return cursor_ + value;
+    if (value < 1) Fail("frame numbers start at 1");
+    if (value < cursor_)
+      Fail("frame " + std::to_string(value) + " is before frame " + std::to_string(cursor_) +
+           " of the previous line; time cannot go back");
+    return value;
+  }
+
+  int Int(std::string_view t, const char* what, int minimum) const {
+    int value = 0;
+    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
+    if (ec != std::errc() || end != t.data() + t.size())
+      Fail(std::string("bad ") + what + " \"" + std::string(t) + "\" (expected a whole number)");
+    if (value < minimum) Fail(std::string(what) + " must be at least " + std::to_string(minimum));
+    return value;
+  }
+
+  float Number(std::string_view t) const {
+    float v = 0;
+    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (ec != std::errc() || end != t.data() + t.size() || !std::isfinite(v))
+      Fail("bad coordinate \"" + std::string(t) + "\" (expected a number of window pixels)");
+    return v;
+  }
+
+  Vec2 Point(std::string_view x, std::string_view y) const { return {Number(x), Number(y)}; }
+
+  void Add(long frame, ReplayAction action, int id, Vec2 p, int taps = 1) {
+    replay_.events.push_back(ReplayEvent{frame, action, id, p, taps, line_});
+    cursor_ = frame;
+  }
+
+  void Press(long frame, int id, Vec2 p, int taps) {
+    if (auto it = down_.find(id); it != down_.end())
+      Fail("finger " + std::to_string(id) + " is already down (pressed on line " + std::to_string(it->second.downLine) +
+           ")");
+    if (auto it = lastUp_.find(id); it != lastUp_.end() && it->second == frame)
+      Fail("finger " + std::to_string(id) + " is pressed in the frame it was released; press it a frame later");
+    down_[id] = {frame, line_};
+    Add(frame, ReplayAction::Down, id, p, taps);
+  }
+
+  const FingerState& Held(int id) const {
+    auto it = down_.find(id);
+    if (it == down_.end()) Fail("finger " + std::to_string(id) + " is not down");
+    return it->second;
+  }
+
+  void MoveFinger(long frame, int id, Vec2 p) {
+    if (Held(id).downFrame == frame)
+      Fail("finger " + std::to_string(id) + " moves in the frame it was pressed; move it a frame later");
+    Add(frame, ReplayAction::Move, id, p);
+  }
+
+  void Lift(long frame, int id, Vec2 p, bool cancel) {
+    if (Held(id).downFrame == frame)
+      Fail("finger " + std::to_string(id) + " is released in the frame it was pressed; release it a frame later");
+    down_.erase(id);
+    lastUp_[id] = frame;
+    Add(frame, cancel ? ReplayAction::Cancel : ReplayAction::Up, id, p);
+  }
+
+  void MouseDown(long frame, Vec2 p) {
+    if (mouseHeld_) Fail("the mouse button is already down (pressed on line " + std::to_string(mouseLine_) + ")");
+    mouseHeld_ = true;
+    mouseLine_ = line_;
+    Add(frame, ReplayAction::MouseDown, 0, p);
+  }
+
+  void MouseUp(long frame, Vec2 p) {
+    if (!mouseHeld_) Fail("the mouse button is not down");
+    mouseHeld_ = false;
+    Add(frame, ReplayAction::MouseUp, 0, p);
+  }
+
+  Replay replay_;
+  int line_ = 0;
+  long cursor_ = 1;
+  std::map<int, FingerState> down_;
+  std::map<int, long> lastUp_;
+  bool mouseHeld_ = false;
+  int mouseLine_ = 0;
+};
+
+// What the script keeps between frames.
+struct ScriptState {
+  struct Finger {
+    int id = 0;
+    Vec2 position{}, reported{};
+    int tapCount = 1;
+    bool began = false, ended = false, canceled = false;
+  };
+  std::vector<ReplayEvent> events;
+  size_t next = 0;
+  std::vector<Finger> fingers;
+  bool hasTouches = false;
+  bool mouseSeen = false, mouseHeld = false;
+  Vec2 mousePosition{};
+
+  Finger* Find(int id) {
+    for (auto& f : fingers)
+      if (f.id == id && !f.ended) return &f;
+    return nullptr;
+  }
+
+  void Step(InputState& input, long frame) {
+    std::erase_if(fingers, [](const Finger& f) { return f.ended; });
+    for (auto& f : fingers) f.began = false;
+    bool pressed = false, released = false, back = false;
+    for (; next < events.size() && events[next].frame <= frame; ++next) {
+      const ReplayEvent& e = events[next];
+      switch (e.action) {
+        case ReplayAction::Down:
+          fingers.push_back({e.fingerId, e.position, e.position, e.tapCount, true, false, false});
+          break;
+        case ReplayAction::Move:
+          if (Finger* f = Find(e.fingerId)) f->position = e.position;
+          break;
+        case ReplayAction::Up:
+        case ReplayAction::Cancel:
+          if (Finger* f = Find(e.fingerId)) {
+            f->position = e.position;
+            f->ended = true;
+            f->canceled = e.action == ReplayAction::Cancel;
+          }
+          break;
+        case ReplayAction::MouseDown:
+          mouseSeen = mouseHeld = pressed = true;
+          mousePosition = e.position;
+          break;
+        case ReplayAction::MouseMove:
+          mouseSeen = true;
+          mousePosition = e.position;
+          break;
+        case ReplayAction::MouseUp:
+          mouseHeld = false;
+          released = true;
+          mousePosition = e.position;
+          break;
+        case ReplayAction::Back:
+          back = true;
+          break;
+      }
+    }
+    input.touches.clear();
+    for (auto& f : fingers) {
+      Touch t;
+      t.fingerId = f.id;
+      t.position = f.position;
+      t.tapCount = f.tapCount;
+      if (f.began) t.phase = TouchPhase::Began;
+      else if (f.ended) t.phase = f.canceled ? TouchPhase::Canceled : TouchPhase::Ended;
+      else t.phase = f.position == f.reported ? TouchPhase::Stationary : TouchPhase::Moved;
+      t.deltaPosition = f.began ? Vec2{} : f.position - f.reported;
+      f.reported = f.position;
+      input.touches.push_back(t);
+    }
+    input.touchSupported = input.touchSupported || hasTouches;
+    MouseState& m = input.mouse;
+    m.present = m.present || mouseSeen;
+    m.position = mousePosition;
+    m.held[0] = mouseHeld;
+    m.pressed[0] = pressed;
+    m.released[0] = released;
+    input.backPressed = input.backPressed || back;
+  }
+};
+
+}  // namespace
+
+Replay ParseReplay(std::string_view text, const std::string& name) {
+  Parser parser(name);
+  int number = 0;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    parser.Line(text.substr(start, end - start), ++number);
+    start = end + 1;
+  }
+  return parser.Finish();
+}
+
+Replay LoadReplay(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw ReplayError(path + ": cannot open the replay file");
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  if (in.bad()) throw ReplayError(path + ": cannot read the replay file");
+  return ParseReplay(buffer.str(), path);
+}
+
+std::function<void(InputState&, long frame)> MakeReplayScript(const Replay& replay) {
+  auto state = std::make_shared<ScriptState>();
+  state->events = replay.events;
+  state->fingers.reserve(16);
+  for (const auto& e : replay.events)
+    if (e.action == ReplayAction::Down) state->hasTouches = true;
+  return [state](InputState& input, long frame) {
+    if (input.touches.capacity() < 16) input.touches.reserve(16);
+    state->Step(input, frame);
+  };
+}
+
+}  // namespace mavrel::engine

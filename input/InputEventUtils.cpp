@@ -1,0 +1,35 @@
+#include "input/InputEventUtils.h"
+
+#include <cmath>
+
+namespace mavrel::input {
+
+using engine::Vec2;
+
+namespace {
+int gScreenWidth = 1080;
+int gScreenHeight = 1920;
+constexpr float DEGREES_PER_RADIAN = 57.29578f;
+}  // namespace
+
+Vec2 InputEventUtils::GetDelta(const InputEvent& e) { return e.CurrentPosition() - e.PreviousPosition(); }
+
+Vec2 InputEventUtils::GetDeltaAfterStart(const InputEvent& e) { return e.CurrentPosition() - e.StartPosition(); }
+
+Vec2 InputEventUtils::GetScreenDelta(Vec2 delta, int screenWidth, int screenHeight) {
+  return {screenWidth > 0 ? delta.x / static_cast<float>(screenWidth) : 0.0f,
+          screenHeight > 0 ? delta.y / static_cast<float>(screenHeight) : 0.0f};
+}
+
+Vec2 InputEventUtils::GetScreenDelta(Vec2 delta) { return GetScreenDelta(delta, gScreenWidth, gScreenHeight); }
+
+float InputEventUtils::GetAngle(Vec2 direction) {
+  return std::atan2(direction.x, direction.y) * DEGREES_PER_RADIAN + 180.0f;
+}
+
+void InputEventUtils::SetScreenSize(int width, int height) {
+  gScreenWidth = width;
+  gScreenHeight = height;
+}
+
+}  // namespace mavrel::input
