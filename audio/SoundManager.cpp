@@ -1,6 +1,7 @@
 #include "audio/SoundManager.h"
 
 #include "audio/SoundEvents.h"
+#include "engine/Audio.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 
@@ -17,7 +18,7 @@ void WriteSwitch(const char* key, bool isOn) { engine::Prefs::Current().SetStrin
 
 }  // namespace
 
-void SoundManager::PostEvent(std::string_view) {}
+void SoundManager::PostEvent(std::string_view eventName) { engine::Audio::PostEvent(eventName); }
 
 void SoundManager::PlayPickTile() { PostEvent(SoundEvents::SFX_GAME_MOVE_CLICK); }
 void SoundManager::PlayDropTile() { PostEvent(SoundEvents::SFX_GAME_MOVE_RELEASE_BASIC); }
@@ -81,12 +82,20 @@ void SoundManager::SetSoundsEnabled(bool isOn) {
   SetSoundsVolume(isOn);
 }
 
-void SoundManager::SetMusicVolume(bool) {}
-void SoundManager::SetSoundsVolume(bool) {}
+void SoundManager::SetMusicVolume(bool isOn) {
+  if (engine::AudioMixer* mixer = Mixer()) mixer->SetFloat(MUSIC_VOLUME_PARAMETER, isOn ? VOLUME_ON_DB : VOLUME_OFF_DB);
+}
+void SoundManager::SetSoundsVolume(bool isOn) {
+  if (engine::AudioMixer* mixer = Mixer()) mixer->SetFloat(SFX_VOLUME_PARAMETER, isOn ? VOLUME_ON_DB : VOLUME_OFF_DB);
+}
 
-engine::AudioMixer* SoundManager::Mixer() { return IsInstantiated() ? Instance().mainMixer : nullptr; }
+engine::AudioMixer* SoundManager::Mixer() { return Instance().mainMixer; }
 
-void SoundManager::OnCreate() { InitInstance(); }
+void SoundManager::OnCreate() {
+  InitInstance();
+  if (!mainMixer)
+    if (engine::AudioEngine* e = engine::Audio::Current()) mainMixer = &e->Mixer();
+}
 
 void SoundManager::OnStart() {
   bool music = GetMusicEnabled();
@@ -96,6 +105,12 @@ void SoundManager::OnStart() {
   SetSoundsVolume(sounds);
 }
 
-void SoundManager::OnUpdate() {}
+void SoundManager::OnUpdate() {
+  // The mixer's clock runs on real time, so its blends go on while the game is paused.
+  double dt = time().unscaledDeltaTime;
+  engine::AudioEngine* e = engine::Audio::Current();
+  if (e && mainMixer == &e->Mixer()) e->Advance(dt);
+  else if (mainMixer) mainMixer->Advance(dt);
+}
 
 }  // namespace mavrel::audio

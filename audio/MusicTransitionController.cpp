@@ -1,0 +1,107 @@
+#include "audio/MusicTransitionController.h"
+
+#include <algorithm>
+
+#include "audio/SoundManager.h"
+#include "engine/Audio.h"
+
+namespace mavrel::audio {
+
+void MusicTransitionController::transitionToLevel() { Instance().StartInGame(); }
+void MusicTransitionController::transitionToPauseMenu() { Instance().PlayPauseMenuMusic(); }
+void MusicTransitionController::transitionToLevelSelect() { Instance().PlayLevelSelect(); }
+void MusicTransitionController::transitionToLevelCompleted() { Instance().PlayLevelCompletedMusic(); }
+
+void MusicTransitionController::StartInGame() {
+  if (isPause) {
+    // Back from the pause menu: the other track, fresh and calm.
+    if (gameMusicPlaying && gameMusicPlaying->music == GameMusic::GAME1) PlayGame2(1, false);
+    else PlayGame1(1, false);
+  } else {
+    ResumeAfterPause();
+  }
+  inGame = true;
+}
+
+void MusicTransitionController::ResumeAfterPause() {
+  if (gameMusicPlaying) gameMusicPlaying->Resume();
+  else PlayGame1(0.2f, false);
+  inGame = true;
+  isPause = false;
+}
+
+void MusicTransitionController::PlayPauseMenuMusic() {
+  inGame = false;
+  isPause = true;
+  pauseMenuSnapshot.TransitionTo(0.2f);
+}
+
+void MusicTransitionController::PlayLevelSelect() {
+  inGame = false;
+  isPause = false;
+  levelSelectSnapshot.TransitionTo(1);
+}
+
+void MusicTransitionController::PlayLevelCompletedMusic() {
+  inGame = false;
+  isPause = false;
+  levelCompletedSnapshot.TransitionTo(1);
+}
+
+void MusicTransitionController::PlayGame1(float transitionTime, bool hurry) {
+  gameMusicPlaying =
+      std::make_unique<GameMusicController>(GameMusic::GAME1, MAX_TIME_TO_PLAY, game1Snapshot, game1HurrySnapshot);
+  gameMusicPlaying->Play(transitionTime, hurry);
+}
+
+void MusicTransitionController::PlayGame2(float transitionTime, bool hurry) {
+  gameMusicPlaying =
+      std::make_unique<GameMusicController>(GameMusic::GAME2, MAX_TIME_TO_PLAY, game2Snapshot, game2HurrySnapshot);
+  gameMusicPlaying->Play(transitionTime, hurry);
+}
+
+void MusicTransitionController::ChangeMusic(float transitionTime) {
+  bool hurry = gameMusicPlaying && gameMusicPlaying->IsHurry();
+  if (gameMusicPlaying && gameMusicPlaying->music == GameMusic::GAME1) PlayGame2(transitionTime, hurry);
+  else PlayGame1(transitionTime, hurry);
+}
+
+void MusicTransitionController::FindSnapshots(engine::AudioMixer& mixer) {
+  auto fill = [&](engine::AudioSnapshot& field, const char* name) {
+    if (!field.Valid()) field = mixer.FindSnapshot(name);
+  };
+  fill(game1Snapshot, GAME1_SNAPSHOT);
+  fill(game1HurrySnapshot, GAME1_HURRY_SNAPSHOT);
+  fill(game2Snapshot, GAME2_SNAPSHOT);
+  fill(game2HurrySnapshot, GAME2_HURRY_SNAPSHOT);
+  fill(pauseMenuSnapshot, PAUSE_MENU_SNAPSHOT);
+  fill(levelSelectSnapshot, LEVEL_SELECT_SNAPSHOT);
+  fill(levelCompletedSnapshot, LEVEL_COMPLETED_SNAPSHOT);
+}
+
+void MusicTransitionController::OnCreate() {
+  InitInstance();
+  engine::AudioMixer* mixer = nullptr;
+  if (SoundManager::IsInstantiated() && SoundManager::Instance().mainMixer) mixer = SoundManager::Instance().mainMixer;
+  else if (engine::AudioEngine* e = engine::Audio::Current()) mixer = &e->Mixer();
+  if (mixer) FindSnapshots(*mixer);
+}
+
+void MusicTransitionController::OnStart() { StartRoutine(StartMusicGeneration(this)); }
+
+void MusicTransitionController::MusicClockTick() {
+  if (!inGame || !gameMusicPlaying) return;
+  gameMusicPlaying->Played(MUSIC_CLOCK_STEP);
+  if (sequenceTimeLeft && std::max(0.0f, sequenceTimeLeft()) <= HURRY_BELOW && !gameMusicPlaying->IsHurry())
+    gameMusicPlaying->EnableHurry();
+  if (gameMusicPlaying->NeedForTransition()) ChangeMusic(3);
+}
+
+engine::Routine MusicTransitionController::StartMusicGeneration(MusicTransitionController* self) {
+  while (true) {
+    co_yield engine::Wait::RealSeconds(MUSIC_CLOCK_STEP);
+    self->MusicClockTick();
+  }
+}
+
+}  // namespace mavrel::audio
