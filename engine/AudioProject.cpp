@@ -316,6 +316,10 @@ SynthScore ParseScore(const Json& j, const AudioProject& project, bool loop, con
     score.peakDb = Num(j, "peak", 0);
     if (score.peakDb > 0) throw Bad("\"peak\" must be 0 dBFS or below");
   }
+  if (j.contains("loudness")) {
+    score.loudnessDb = Num(j, "loudness", 0);
+    if (score.loudnessDb > 0) throw Bad("\"loudness\" must be 0 dBFS or below");
+  }
   score.gain = DbToGain(Num(j, "gain", 0));
   if (!j.contains("parts") || !j["parts"].is_array() || j["parts"].empty()) throw Bad("a score needs \"parts\"");
   uint32_t seed = 1;

@@ -18,7 +18,8 @@
 //   "pitch": [semitones above, seconds], "bend": semitones, "vibrato": [Hz, cents], "drive": d, "gain": dB }
 // SCORE: { "tempo": bpm (default 60, so beats are seconds), "bars": n, "beatsPerBar": 4, "length": beats,
 //   "reverb": { "size", "damp", "width", "tail": s, "gain": dB }, "delay": { "time": beats, "feedback",
-//   "damp", "pingpong": bool, "gain": dB }, "peak": dBFS (normalise), "gain": dB, "parts": [PART, ...] }
+//   "damp", "pingpong": bool, "gain": dB }, "peak": dBFS (normalise, or the cap with loudness),
+//   "loudness": dBFS (RMS of the loudest 50 ms), "gain": dB, "parts": [PART, ...] }
 // PART: { "instrument": name or INSTRUMENT, "gain": dB, "pan": p, "reverb": send, "delay": send,
 //   "transpose": semitones, "every": beats (repeat to fill the loop), "strum": beats, "humanize": 0..1,
 //   "notes": [[beat, "D4+F#4", beats, velocity?, pan?], ...]

@@ -339,6 +339,18 @@ void AddEffect(Effect effect, const std::vector<float>& send, double tail, bool 
 
 }  // namespace
 
+float LoudestRmsDb(const std::vector<float>& samples) {
+  const size_t frames = samples.size() / 2;
+  const size_t window = AUDIO_SAMPLE_RATE / 20;
+  std::vector<double> prefix(frames + 1, 0);
+  for (size_t i = 0; i < frames; ++i)
+    prefix[i + 1] = prefix[i] + 0.5 * (samples[2 * i] * samples[2 * i] + samples[2 * i + 1] * samples[2 * i + 1]);
+  double best = 0;
+  const size_t w = std::min(window, frames);
+  for (size_t i = 0; w > 0 && i + w <= frames; i += 48) best = std::max(best, (prefix[i + w] - prefix[i]) / w);
+  return best > 0 ? static_cast<float>(10 * std::log10(best)) : -120.0f;
+}
+
 double NoteSoundingTime(const SynthInstrument& instrument, const SynthNote& note) {
   return std::max(0.0, note.duration) + std::max(0.001f, instrument.envelope.release);
 }
@@ -365,8 +377,22 @@ AudioClip RenderScore(const SynthScore& score, uint32_t seed) {
   const size_t frames = bus.left.size();
   float peak = 0;
   for (size_t i = 0; i < frames; ++i) peak = std::max({peak, std::abs(bus.left[i]), std::abs(bus.right[i])});
-  float scale = score.gain;
-  if (score.peakDb <= 0 && peak > 0) scale *= DbToGain(score.peakDb) / peak;
+  float scale = 1;
+  if (score.loudnessDb <= 0) {
+    std::vector<float> mix(frames * 2);
+    for (size_t i = 0; i < frames; ++i) {
+      mix[2 * i] = bus.left[i];
+      mix[2 * i + 1] = bus.right[i];
+    }
+    float loud = LoudestRmsDb(mix);
+    if (loud > -120) scale = std::pow(10.0f, (score.loudnessDb - loud) / 20.0f);
+    // Never louder than the peak allows.
+    float cap = DbToGain(score.peakDb <= 0 ? score.peakDb : -1.0f);
+    if (peak * scale > cap) scale = cap / peak;
+  } else if (score.peakDb <= 0 && peak > 0) {
+    scale = DbToGain(score.peakDb) / peak;
+  }
+  scale *= score.gain;
 
   // One-shots end where they fall silent, with a short fade so they never end on a click.
   size_t used = frames;

@@ -97,11 +97,15 @@ struct SynthScore {
   SynthReverb reverb;
   SynthDelay delay;
   float gain = 1;        // linear, after normalising
-  float peakDb = 1;      // when <= 0, the clip is scaled so its peak is there
+  float peakDb = 1;      // when <= 0, the clip is scaled so its peak is there (or at most there)
+  float loudnessDb = 1;  // when <= 0, scaled so its loudest 50 ms have this RMS level (dBFS)
 };
 
 // Renders the score; the same score and seed always give the same samples.
 AudioClip RenderScore(const SynthScore& score, uint32_t seed);
+
+// The RMS level in dBFS of the loudest 50 ms of interleaved stereo samples (-120 for silence).
+float LoudestRmsDb(const std::vector<float>& samples);
 
 // How long a note sounds, release included.
 double NoteSoundingTime(const SynthInstrument& instrument, const SynthNote& note);
