@@ -52,14 +52,20 @@ void ListenerContainer::Reset() {
 void ListenerContainer::ExecuteTouchEvent(const InputEventList& passEvents) {
   if (dispatching_) return;  // a handler cannot start a second dispatch inside this one
   dispatching_ = true;
+  // Even when a handler throws, the next frame dispatches afresh.
+  struct Done {
+    ListenerContainer& c;
+    ~Done() {
+      c.dispatch_.clear();
+      c.dispatching_ = false;
+    }
+  } done{*this};
   dispatch_.assign(listeners_.begin(), listeners_.end());
   // A listener removed by a handler is blanked out of the snapshot, so it is not called any more.
   for (size_t i = 0; i < dispatch_.size(); ++i) {
     TouchListener* l = dispatch_[i];
     if (l && l->acceptsTouchEvents) l->ExecuteTouchEvent(passEvents);
   }
-  dispatch_.clear();
-  dispatching_ = false;
 }
 
 std::string ListenerClassName(std::string qualifiedName) {
