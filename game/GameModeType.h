@@ -1,0 +1,29 @@
+// The kinds of game the player can play; their names also appear inside preference keys.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace mavrel::game {
+
+enum class GameModeType : int32_t {
+  NORMAL = 0,
+  TUTORIAL = 1,
+  PRACTICE = 2,
+  SURVIVAL = 3,
+  ONEHUNDRED = 4,
+  TWENTYMOVE = 5,
+  FIFTYMOVE = 6,
+  NONE = 7,
+};
+
+// The enumerator's name as written above ("TWENTYMOVE"); "NONE" for a value outside the list.
+std::string_view GameModeTypeName(GameModeType type);
+
+// The three move challenges.
+inline bool IsMoveChallenge(GameModeType type) {
+  return type == GameModeType::ONEHUNDRED || type == GameModeType::TWENTYMOVE || type == GameModeType::FIFTYMOVE;
+}
+
+}  // namespace mavrel::game

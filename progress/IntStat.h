@@ -1,0 +1,50 @@
+// A persisted int of the player's progress, and the variant that also sums every increase.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace mavrel::progress {
+
+// An int in the preference store under `key`; absent reads as 0. Nothing is cached: every read
+// goes to the store and every write is saved at once, so two wrappers with one key agree.
+class IntStat {
+ public:
+  explicit IntStat(std::string key) : key(std::move(key)) {}
+  virtual ~IntStat() = default;
+
+  virtual int Get(std::string_view key) const;
+  // Stores `value`, saves the store, returns `value`.
+  virtual int Set(std::string_view key, int value);
+  // Set(key, Get(key) + step).
+  virtual int Modify(std::string_view key, int step);
+
+  int Get() const { return Get(key); }
+  int Set(int value) { return Set(key, value); }
+  int Modify(int step) { return Modify(key, step); }
+  void Activate() { Set(1); }
+  // True exactly when the stored value is 1.
+  bool IsActivated() const { return Get() == 1; }
+  void Reset() { Set(0); }
+  int Increase() { return Modify(1); }
+  int Increase(int step) { return Modify(step); }
+  int Decrease() { return Modify(-1); }
+  // Stores `value` only when the stored value is lower; returns the value stored afterwards.
+  int ModifyWhenGreater(int value);
+
+  std::string key;
+};
+
+// A count that also keeps, under `key` + ".total", the sum of every increase ever made.
+// Decreases and plain Sets leave the total alone.
+class IntWithTotalHistoryStat : public IntStat {
+ public:
+  static constexpr std::string_view TOTAL_SUFFIX = ".total";
+
+  using IntStat::IntStat;
+  using IntStat::Modify;
+  int Modify(std::string_view key, int step) override;
+  virtual int GetTotal() const;
+};
+
+}  // namespace mavrel::progress

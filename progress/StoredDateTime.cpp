@@ -1,0 +1,24 @@
+#include "progress/StoredDateTime.h"
+
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+
+namespace mavrel::progress {
+
+std::string DateTimeText(const engine::DateTime& at) { return at.ToString(); }
+
+std::optional<engine::DateTime> ReadStoredDateTime(std::string_view key) {
+  const std::string text = engine::Prefs::Current().GetString(key, "");
+  if (text.empty()) return std::nullopt;
+  auto parsed = engine::DateTime::Parse(text);
+  if (!parsed)
+    engine::Log::Warning("Stored date-time under \"" + std::string(key) + "\" is not a date and time (\"" + text +
+                         "\"); it reads as not set");
+  return parsed;
+}
+
+void WriteStoredDateTime(std::string_view key, const engine::DateTime& at) {
+  engine::Prefs::Current().SetString(key, DateTimeText(at));
+}
+
+}  // namespace mavrel::progress
