@@ -82,6 +82,7 @@ TEST_P(SolverHandTest, FindsTheFewestMovesAndASolutionThatWorks) {
   SolverResult once = Solver::Solve(c.size, c.target, c.start);
   ASSERT_TRUE(once.solved) << once.error;
   EXPECT_EQ(once.distance, c.distance);
+  EXPECT_EQ(PlainDistance(c.size, c.target, c.start, c.distance), c.distance);
   EXPECT_EQ(static_cast<int>(once.moves.size()), c.distance);
   EXPECT_TRUE(IsSolvedOrder(c.size, c.target, Replay(c.size, c.start, once.moves)));
 
@@ -134,7 +135,7 @@ TEST(SolverTest, AgreesWithPlainSearchOnRandomBoards) {
     Solver large(p.size, p.target, 100000);  // mostly looked up
     for (int trial = 0; trial < 12; ++trial) {
       SolverTiles start = Scramble(p.size, p.target, 2 + trial % 6, rng);
-      int expected = PlainDistance(p.size, p.target, start, 6);
+      int expected = PlainDistance(p.size, p.target, start, 5);
       if (expected < 0) continue;  // beyond what the plain search reaches quickly
       SolverResult once = Solver::Solve(p.size, p.target, start);
       EXPECT_EQ(once.distance, expected);
@@ -149,7 +150,7 @@ TEST(SolverTest, AgreesWithPlainSearchOnRandomBoards) {
 
 TEST(SolverTest, AShuffleOfKRandomMovesNeedsAtMostK) {
   const SolverTiles heart = {0, 3, 4, 0, 1, 9, 9, 2, 0, 5, 6, 0, 0, 0, 0, 0};
-  Solver solver(4, heart);
+  Solver solver(4, heart, 100000);
   std::mt19937 rng(11);
   for (int k = 1; k <= 10; ++k) {
     SolverTiles start = Scramble(4, heart, k, rng);

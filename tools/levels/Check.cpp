@@ -30,6 +30,18 @@ std::string Joined(const std::vector<int>& values) {
   return out;
 }
 
+// The text with its line ends and tabs shown as escapes.
+std::string Escaped(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n') out += "\\n";
+    else if (c == '\r') out += "\\r";
+    else if (c == '\t') out += "\\t";
+    else out += c;
+  }
+  return out;
+}
+
 void CheckPictures(const std::string& dir, std::vector<Problem>& problems) {
   const auto& levels = model::LevelLoader::levels();
   if (levels.empty()) {
@@ -94,7 +106,9 @@ int CheckChallengeList(const std::string& dir, std::vector<Problem>& problems) {
   int count = 0;
   std::size_t start = 0;
   for (std::string_view piece : model::text::Split(list.text, ',')) {
-    int line = 1 + static_cast<int>(std::count(list.text.begin(), list.text.begin() + start, '\n'));
+    // The game reads the pieces as they stand, so white space inside one breaks its name.
+    std::size_t visible = start + std::min(piece.find_first_not_of(" \t\r\n"), piece.size());
+    int line = 1 + static_cast<int>(std::count(list.text.begin(), list.text.begin() + visible, '\n'));
     start += piece.size() + 1;
     ++count;
     std::optional<int> number;
@@ -103,7 +117,7 @@ int CheckChallengeList(const std::string& dir, std::vector<Problem>& problems) {
       number = model::text::ParseInt(piece.substr(6));
     }
     if (!number) {
-      problems.push_back({file, line, "\"" + std::string(piece) + "\" is not a level name like level-12"});
+      problems.push_back({file, line, "\"" + Escaped(piece) + "\" is not a level name like level-12"});
     } else if (!model::LevelLoader::FindPicture(*number)) {
       problems.push_back({file, line, std::string(piece) + " names no picture"});
     }

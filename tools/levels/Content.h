@@ -51,7 +51,7 @@ void ParallelFor(std::size_t count, int jobs, const std::function<void(std::size
 // few enough, else every arrangement up to some distance.
 constexpr std::size_t CHECK_TABLE_BUDGET = 300'000;
 constexpr std::size_t GENERATE_TABLE_BUDGET = 6'000'000;
-constexpr std::size_t REPORT_TABLE_BUDGET = 6'000'000;
+constexpr std::size_t REPORT_TABLE_BUDGET = 3'000'000;
 constexpr int MAX_DIFFICULTY = 9;
 
 // The subcommands; each prints its findings and returns the process exit code.

@@ -39,22 +39,21 @@ int RunReport(const std::string& dir, int jobs) {
 
   std::vector<Row> rows(list.size());
   ParallelFor(list.size(), jobs, [&](std::size_t i) {
-    model::Solver solver(list[i]->size(), list[i]->ListTiles(), REPORT_TABLE_BUDGET);
-    if (!solver.Error().empty()) {
-      rows[i].greatest = "?";
-    } else if (solver.Complete()) {
-      rows[i].greatest = std::to_string(solver.MaxDistance());
-      rows[i].exact = true;
-    } else {
-      int known = solver.TableDepth() + (solver.CountAtDistance(solver.TableDepth() + 1) > 0 ? 1 : 0);
-      for (int d = MAX_DIFFICULTY; d > known; --d) {
-        if (model::LevelLoader::shuffles().count({list[i]->levelNumber(), d})) {
-          known = d;
-          break;
-        }
+    // Only a picture whose every arrangement fits the table gets an exact answer; the others are
+    // bounded below by the hardest shuffle they have (which check proves exact).
+    if (Arrangements(list[i]->ListTiles()) <= static_cast<double>(REPORT_TABLE_BUDGET)) {
+      model::Solver solver(list[i]->size(), list[i]->ListTiles(), REPORT_TABLE_BUDGET);
+      if (solver.Complete()) {
+        rows[i].greatest = std::to_string(solver.MaxDistance());
+        rows[i].exact = true;
+        return;
       }
-      rows[i].greatest = ">=" + std::to_string(known);
     }
+    int known = 0;
+    for (int d = MAX_DIFFICULTY; d > 0 && known == 0; --d) {
+      if (model::LevelLoader::shuffles().count({list[i]->levelNumber(), d})) known = d;
+    }
+    rows[i].greatest = ">=" + std::to_string(known);
   });
 
   std::printf("%-7s %4s %5s %8s %13s ", "picture", "size", "parts", "distinct", "arrangements");
