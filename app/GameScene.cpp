@@ -9,6 +9,7 @@
 #include "model/LevelLoaderBehaviour.h"
 #include "model/SequenceLoader.h"
 #include "model/SequenceLoaderBehaviour.h"
+#include "model/Thumbnails.h"
 #include "util/FrameRateSetter.h"
 
 namespace mavrel::app {
@@ -35,6 +36,16 @@ class StartupCheck : public engine::Component {
   }
 };
 
+// Draws every picture's thumbnail from its level and the tile patterns, once per process, right
+// after the level catalogue is filled.
+class ThumbnailMaker : public engine::Component {
+ public:
+  void OnCreate() override {
+    if (model::LevelLoader::thumbnails().empty() && !model::LevelLoader::levels().empty())
+      model::LevelLoader::LoadLevelThumbnails(model::Thumbnails::BuildAll());
+  }
+};
+
 Node& AddUi(Node& parent, const char* name, float x, float y) {
   Node& n = parent.AddChild(name);
   n.transform().localPosition = {x, y, 0};
@@ -54,6 +65,7 @@ void BuildGameScene(engine::Scene& scene, const Options&) {
   Node& controller = root.AddChild("GameController");
   controller.AddComponent<util::FrameRateSetter>();
   controller.AddComponent<model::LevelLoaderBehaviour>();
+  controller.AddComponent<ThumbnailMaker>();
   controller.AddComponent<model::SequenceLoaderBehaviour>();
   controller.AddComponent<StartupCheck>();
   controller.AddComponent<game::GameController>();
@@ -78,9 +90,33 @@ void BuildGameScene(engine::Scene& scene, const Options&) {
   title.bold = true;
 }
 
-int WriteContactSheet(engine::Renderer&, const std::string& path) {
-  engine::Log::Error("No contact sheet written to " + path + ": there are no thumbnails yet");
-  return 1;
+int WriteContactSheet(engine::Renderer& renderer, const std::string& path) {
+  if (!model::LevelLoader::LoadFromFolder(engine::Resources::Root()) || model::LevelLoader::levels().empty()) {
+    engine::Log::Error("No contact sheet written to " + path + ": the pictures under " + engine::Resources::Root() +
+                       " did not load");
+    return 1;
+  }
+  auto thumbnails = model::Thumbnails::BuildAll();
+  const int columns = 6;
+  const float cell = static_cast<float>(renderer.Width()) / columns;
+  const float side = cell * 0.86f;
+  renderer.Clear(BACKGROUND_TOP);
+  renderer.FillVerticalGradient({0, 0, static_cast<float>(renderer.Width()), static_cast<float>(renderer.Height())},
+                                BACKGROUND_TOP, BACKGROUND_BOTTOM);
+  size_t i = 0;
+  for (auto& [number, level] : model::LevelLoader::levels()) {
+    if (i >= thumbnails.size()) break;
+    float x = (i % columns) * cell + (cell - side) / 2;
+    float y = 40 + (i / columns) * (cell + 44) ;
+    renderer.DrawSprite(*thumbnails[i], {x, y, side, side}, Color{});
+    renderer.DrawText(std::to_string(number), {30, true}, {x, y + side + 4, side, 36}, engine::TextAlign::Center,
+                      Color{1, 1, 1, 0.85f});
+    ++i;
+  }
+  renderer.Present();
+  if (!renderer.SaveScreenshot(path)) return 1;
+  engine::Log::Info("Contact sheet of " + std::to_string(i) + " pictures written: " + path);
+  return 0;
 }
 
 }  // namespace mavrel::app
