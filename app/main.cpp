@@ -11,6 +11,7 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/platform/headless/HeadlessBackend.h"
+#include "engine/platform/headless/Replay.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 
 using namespace mavrel;
@@ -33,7 +34,16 @@ int main(int argc, char** argv) {
     std::unique_ptr<engine::Renderer> renderer;
     if (!options.screenshot.empty() || !options.contactSheet.empty())
       renderer = engine::sdl::CreateOffscreenRenderer(1080, 1920);
-    backend = std::make_unique<engine::HeadlessBackend>(std::move(renderer));
+    auto headless = std::make_unique<engine::HeadlessBackend>(std::move(renderer));
+    if (!options.replay.empty()) {
+      try {
+        headless->inputScript = engine::MakeReplayScript(engine::LoadReplay(options.replay));
+      } catch (const engine::ReplayError& e) {
+        std::cerr << "mavrel: " << e.what() << "\n";
+        return 2;
+      }
+    }
+    backend = std::move(headless);
   } else {
     backend = engine::sdl::CreateWindowBackend({});
     if (!backend) return 1;
