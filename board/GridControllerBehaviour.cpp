@@ -1,0 +1,154 @@
+#include "board/GridControllerBehaviour.h"
+
+#include <stdexcept>
+#include <vector>
+
+#include "audio/SoundManager.h"
+#include "board/GridAnimations.h"
+#include "board/PoolSetup.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+#include "game/GameController.h"
+#include "game/Globals.h"
+#include "model/LevelShufflePair.h"
+#include "model/Sequence.h"
+#include "progress/PuzzlePlayerStats.h"
+#include "util/FrameRateSetter.h"
+
+namespace mavrel::board {
+
+namespace {
+
+void CollectStrayTiles(engine::Node& node, std::vector<engine::Node*>& out) {
+  for (size_t i = 0; i < node.ChildCount(); ++i) {
+    engine::Node* child = node.Child(i);
+    if (!child->ActiveSelf()) continue;  // pooled tiles rest inactive
+    if (child->CompareTag("tile")) {
+      auto* setup = child->GetComponent<PoolSetup>();
+      if (!setup || !setup->Pooled) {
+        out.push_back(child);
+        continue;
+      }
+    }
+    CollectStrayTiles(*child, out);
+  }
+}
+
+}  // namespace
+
+GridControllerBehaviour::GridControllerBehaviour() : tileCreator_(std::make_unique<TilePoolTileCreator>()) {}
+
+void GridControllerBehaviour::OnStart() {
+  std::vector<engine::Node*> strays;
+  CollectStrayTiles(scene().Root(), strays);
+  for (engine::Node* tile : strays) tile->Destroy();
+}
+
+void GridControllerBehaviour::ListenStartSequence(model::Sequence& sequence) {
+  progress::PuzzlePlayerStats::lastPlayedSequence.Set(sequence.sequenceNumber);
+}
+
+void GridControllerBehaviour::ListenStartNextLevel(model::LevelShufflePair& pair) {
+  std::shared_ptr<GridController> next;
+  try {
+    next = std::make_shared<GridController>(pair.level, pair.shuffle, tileCreator_.get());
+  } catch (const std::exception& e) {
+    engine::Log::Error("Picture " + pair.levelNumber.ToString() + " cannot be shown: " + e.what());
+    return;
+  }
+  // A sequence of the previous picture must not go on driving the new one.
+  if (startLevelAnimation_) startLevelAnimation_->Stop();
+  if (finalOrderAnimation_) finalOrderAnimation_->Stop();
+  gridController_ = std::move(next);
+  StartLevel();
+}
+
+void GridControllerBehaviour::StartLevel() {
+  LoadLevel();
+  game::Globals::touchEnabled = false;
+  auto queue = std::make_shared<util::SequencedQueue>();
+  auto rows = std::static_pointer_cast<TileContainer>(gridController_->rows());
+  const engine::Vec3 full = rows->GetTileScale(), zero{0, 0, 0}, small = rows->GetTileSmallScale();
+  queue->Add(FasterFramerate())
+      .Add(FullSize())
+      .Add(GridAnimations::Wait(0.6f))
+      .Add(GridAnimations::Wait(0.6f))
+      .Add(GridAnimations::AnimateScale(rows, full, zero, 0.12f))
+      .Add(Shuffle())
+      .Add(GridAnimations::AnimateScale(rows, zero, small, 0.12f))
+      .Add(GridAnimations::EnableTouch(true))
+      .Add(GridAnimations::StartGame())
+      .Add(SlowerFramerate());
+  startLevelAnimation_ = queue;
+  queue->Start(*this);
+}
+
+void GridControllerBehaviour::LoadLevel() { gridController_->DisplayTarget(); }
+
+engine::Routine GridControllerBehaviour::FasterFramerate() {
+  co_yield engine::Wait::EndOfFrame();
+  util::FrameRateSetter::High();
+}
+
+engine::Routine GridControllerBehaviour::SlowerFramerate() {
+  co_yield engine::Wait::EndOfFrame();
+  util::FrameRateSetter::Low();
+}
+
+engine::Routine GridControllerBehaviour::FullSize() {
+  co_yield engine::Wait::EndOfFrame();
+  if (gridController_) gridController_->SetScale(gridController_->rows()->GetTileScale());
+}
+
+engine::Routine GridControllerBehaviour::Shuffle() {
+  co_yield engine::Wait::EndOfFrame();
+  if (!gridController_) co_return;
+  gridController_->DisplayShuffled();
+  // The shuffled tiles grow from nothing next; they must not show at rest size for a frame first.
+  gridController_->SetScale({0, 0, 0});
+}
+
+void GridControllerBehaviour::ListenPauseGame(bool paused) {
+  for (auto* animation : {&startLevelAnimation_, &finalOrderAnimation_}) {
+    if (!*animation) continue;
+    if (paused) (*animation)->Pause();
+    else (*animation)->Resume();
+  }
+}
+
+void GridControllerBehaviour::ListenEndGame() {
+  if (startLevelAnimation_) startLevelAnimation_->Stop();
+  if (finalOrderAnimation_) finalOrderAnimation_->Stop();
+}
+
+bool GridControllerBehaviour::IsInCorrectOrder() const { return gridController_ && gridController_->IsInCorrectOrder(); }
+
+void GridControllerBehaviour::DisplayFinalOrder() {
+  if (!gridController_) return;
+  audio::SoundManager::PlayWin();
+  game::Globals::touchEnabled = false;
+  auto rows = std::static_pointer_cast<TileContainer>(gridController_->rows());
+  auto queue = std::make_shared<util::SequencedQueue>();
+  queue->Add(FinalOrderStart(rows))
+      .Add(GridAnimations::WobbleAnimation(rows))
+      .Add(GridAnimations::Wait(0.2f))
+      .Add(FinalOrderEnd());
+  finalOrderAnimation_ = queue;
+  queue->Start(*this);
+}
+
+engine::Routine GridControllerBehaviour::FinalOrderStart(std::shared_ptr<TileContainer> container) {
+  game::Globals::touchEnabled = false;
+  game::GameController::Instance().Broadcast<game::LevelCompletedMessage>();
+  container->SetScale(container->GetTileScale());
+  co_yield engine::Wait::EndOfFrame();
+}
+
+engine::Routine GridControllerBehaviour::FinalOrderEnd() {
+  co_yield engine::Wait::EndOfFrame();
+  game::Globals::touchEnabled = true;
+  game::GameController::Instance().Broadcast<game::PictureCompletedMessage>();
+}
+
+}  // namespace mavrel::board

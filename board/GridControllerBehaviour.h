@@ -1,0 +1,70 @@
+// The board controller: a new GridController for every picture, and the sequences that start and
+// end a picture (show the solved picture, hide it, show the shuffle, allow dragging; the win pulse).
+#pragma once
+
+#include <memory>
+
+#include "board/GridController.h"
+#include "board/TileCreator.h"
+#include "game/Messages.h"
+#include "game/TorvaneSingletonBehaviour.h"
+#include "util/RoutineScheduler.h"
+
+namespace mavrel::model {
+struct LevelShufflePair;
+}
+
+namespace mavrel::board {
+
+class GridControllerBehaviour : public game::TorvaneSingletonBehaviour<GridControllerBehaviour>,
+                                public game::StartSequenceMessage,
+                                public game::StartNextLevelMessage,
+                                public game::PauseGameMessage,
+                                public game::EndGameMessage {
+ public:
+  // Whether the faint hint tiles of the target are shown under the board.
+  bool displayHintTile = true;
+
+  GridControllerBehaviour();
+
+  // Remembers the sequence as the player's last played one.
+  void ListenStartSequence(model::Sequence& sequence) override;
+  // Builds the board for the pair and starts the picture; a pair whose boards do not fit
+  // together is refused with an error naming the picture.
+  void ListenStartNextLevel(model::LevelShufflePair& pair) override;
+  void ListenPauseGame(bool paused) override;
+  void ListenEndGame() override;
+
+  // The start-of-picture sequence and its steps.
+  void StartLevel();
+  void LoadLevel();
+  engine::Routine FullSize();
+  engine::Routine Shuffle();
+  static engine::Routine FasterFramerate();
+  static engine::Routine SlowerFramerate();
+
+  bool IsInCorrectOrder() const;
+  // The end-of-picture sequence: the win sound, level completed, the wobble, picture completed.
+  void DisplayFinalOrder();
+  engine::Routine FinalOrderStart(std::shared_ptr<TileContainer> container);
+  engine::Routine FinalOrderEnd();
+
+  // Removes tile nodes left in the scene that no pool made.
+  void OnStart() override;
+
+  GridController* gridController() const { return gridController_.get(); }
+  const std::shared_ptr<GridController>& sharedGridController() const { return gridController_; }
+  const std::shared_ptr<util::AbstractRoutine>& startLevelAnimation() const { return startLevelAnimation_; }
+  const std::shared_ptr<util::AbstractRoutine>& finalOrderAnimation() const { return finalOrderAnimation_; }
+  TileCreator& tileCreator() { return *tileCreator_; }
+  // Tests and tools may hand the board another source of tile nodes.
+  void SetTileCreator(std::unique_ptr<TileCreator> creator) { tileCreator_ = std::move(creator); }
+
+ private:
+  std::shared_ptr<GridController> gridController_;
+  std::shared_ptr<util::AbstractRoutine> startLevelAnimation_;
+  std::shared_ptr<util::AbstractRoutine> finalOrderAnimation_;
+  std::unique_ptr<TileCreator> tileCreator_;
+};
+
+}  // namespace mavrel::board
