@@ -1,0 +1,113 @@
+#include "board/BoardBuilder.h"
+
+#include <charconv>
+
+#include "board/GridControllerBehaviour.h"
+#include "board/GridUtils.h"
+#include "board/PoolSetup.h"
+#include "board/TileAreaController.h"
+#include "board/TileMoveController.h"
+#include "board/TilePoolBehaviour.h"
+#include "board/TileSetup.h"
+#include "engine/Particles.h"
+#include "engine/Physics.h"
+#include "engine/Render.h"
+
+namespace mavrel::board {
+
+namespace {
+// Patterns fill their tile edge to edge, so the parts of a solved picture join.
+constexpr float PATTERN_SIZE = 1.0f;
+// The trail: warm white glow that shrinks and fades within about half a second.
+void SetUpTrail(engine::ParticleEmitter& trail) {
+  trail.maxParticles = 48;
+  trail.rateOverTime = {0, 0};
+  trail.lifetime = {0.45f, 0.7f};
+  trail.startSize = {0.22f, 0.34f};
+  trail.startSpeed = {0.05f, 0.35f};
+  trail.endSizeFactor = 0.15f;
+  trail.drag = 3;
+  trail.startColor = engine::Color::Hex(0xfff4d6, 0.95f);
+  trail.endColor = engine::Color::Hex(0xffb36b, 0);
+}
+}  // namespace
+
+BoardArt BoardArt::Load() {
+  BoardArt art;
+  art.tileBackground = engine::Resources::LoadSprite("Board/tile_background");
+  art.backdrop = engine::Resources::LoadSprite("Board/board_backdrop");
+  // Every pattern of the "Tiles" folder by the number in its name ("Tiles/pattern-07" is type 7).
+  for (auto& sprite : engine::Resources::LoadAllSprites("Tiles")) {
+    const std::string& name = sprite->name;
+    size_t dash = name.find_last_of('-');
+    if (dash == std::string::npos || name.find("pattern-", name.find_last_of('/') + 1) == std::string::npos) continue;
+    int number = 0;
+    auto [end, error] = std::from_chars(name.data() + dash + 1, name.data() + name.size(), number);
+    if (error != std::errc() || end != name.data() + name.size() || number < 1) continue;
+    if (static_cast<int>(art.patterns.size()) < number) art.patterns.resize(static_cast<size_t>(number));
+    art.patterns[static_cast<size_t>(number - 1)] = sprite;
+  }
+  return art;
+}
+
+std::shared_ptr<const engine::Prefab> MakeTilePrefab(const BoardArt& art) {
+  auto prefab = std::make_shared<engine::Prefab>();
+  prefab->name = "Tile";
+  auto background = art.tileBackground;
+  auto patterns = art.patterns;
+  prefab->build = [background, patterns](engine::Node& tile) {
+    tile.SetTag("tile");
+    auto& collider = tile.AddComponent<engine::BoxCollider>();
+    collider.size = {1, 1, 0.2f};
+    tile.AddComponent<PoolSetup>();
+    engine::Node& back = tile.AddChild("Background");
+    auto& backRenderer = back.AddComponent<engine::SpriteRenderer>();
+    backRenderer.sprite = background;
+    backRenderer.color = GridUtils::DEFAULT_COLOR;
+    backRenderer.size = {1, 1};
+    engine::Node& pattern = tile.AddChild("Pattern");
+    auto& patternRenderer = pattern.AddComponent<engine::SpriteRenderer>();
+    patternRenderer.size = {PATTERN_SIZE, PATTERN_SIZE};
+    auto& setup = tile.AddComponent<TileSetup>();
+    setup.patterns = patterns;
+    setup.patternRenderer = &patternRenderer;
+  };
+  return prefab;
+}
+
+Board BuildBoard(engine::Node& parent, const BoardArt& art) {
+  Board board;
+  board.root = &parent.AddChild("Board");
+  board.gridControllerBehaviour = &board.root->AddComponent<GridControllerBehaviour>();
+
+  board.tileArea = &board.root->AddChild("TileArea");
+  board.tileAreaController = &board.tileArea->AddComponent<TileAreaController>();
+
+  if (art.backdrop) {
+    engine::Node& backdrop = board.tileArea->AddChild("Backdrop");
+    // In the tile area's units the board is the square from -0.5 to 0.5; the panel is a little larger.
+    auto& panel = backdrop.AddComponent<engine::SpriteRenderer>();
+    panel.sprite = art.backdrop;
+    panel.size = {1.06f, 1.06f};
+  }
+
+  board.tiles = &board.tileArea->AddChild("Tiles");
+  board.tiles->transform().localPosition = {-0.375f, -0.375f, 0};
+  board.tiles->transform().localScale = {0.25f, 0.25f, 1};
+  board.tilePool = &board.tiles->AddComponent<TilePoolBehaviour>();
+
+  board.trail = &board.root->AddChild("Trail");
+  board.trailEmitter = &board.trail->AddComponent<engine::ParticleEmitter>();
+  SetUpTrail(*board.trailEmitter);
+
+  engine::Node& templates = board.root->AddChild("Templates");
+  templates.SetActive(false);
+  board.tileTemplate = &engine::Instantiate(MakeTilePrefab(art), templates);
+  board.tilePool->tile = board.tileTemplate;
+
+  board.tileMoveController = &board.root->AddComponent<TileMoveController>();
+  board.tileMoveController->psystem = board.trailEmitter;
+  return board;
+}
+
+}  // namespace mavrel::board

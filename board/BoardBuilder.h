@@ -1,0 +1,64 @@
+// Builds the board's part of a scene: the tile template, the tile area with its pool, the board
+// controller, the drag controller and the finger's trail.
+//
+// Node layout (world units are board units: at rest the tiles of any board size cover the square
+// from (-0.5, -0.5) to (3.5, 3.5), centre (1.5, 1.5), at depth -1):
+//   Board                      GridControllerBehaviour, TileMoveController
+//     TileArea                 TileAreaController (scales itself by 4 and centres at (1.5, 1.5, -1))
+//       Backdrop               a faint panel under the tiles
+//       Tiles                  TilePoolBehaviour; local scale 1/4, so one tile unit is one world unit
+//         Tile x 104           pooled copies of the template
+//     Trail                    ParticleEmitter, drawn over the tiles
+//     TileTemplate (inactive)  the template the pool copies
+// The camera must sit in front of the board (z below -1) for the ray casts to find the tiles.
+// `parent` must lie under the game controller's node so that the board hears the bus.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Node.h"
+#include "engine/Resources.h"
+
+namespace mavrel::engine {
+class ParticleEmitter;
+}
+
+namespace mavrel::board {
+
+class GridControllerBehaviour;
+class TileAreaController;
+class TileMoveController;
+class TilePoolBehaviour;
+
+// The board's pictures.
+struct BoardArt {
+  std::shared_ptr<const engine::Sprite> tileBackground;  // the rounded translucent tile
+  std::shared_ptr<const engine::Sprite> backdrop;        // the panel under the board (may be empty)
+  std::vector<std::shared_ptr<const engine::Sprite>> patterns;  // type number k shows patterns[k - 1]
+
+  // The shipped art: "Board/tile_background", "Board/board_backdrop" and the tile patterns.
+  static BoardArt Load();
+};
+
+struct Board {
+  engine::Node* root = nullptr;
+  engine::Node* tileArea = nullptr;
+  engine::Node* tiles = nullptr;
+  engine::Node* trail = nullptr;
+  engine::Node* tileTemplate = nullptr;
+  GridControllerBehaviour* gridControllerBehaviour = nullptr;
+  TileMoveController* tileMoveController = nullptr;
+  TileAreaController* tileAreaController = nullptr;
+  TilePoolBehaviour* tilePool = nullptr;
+  engine::ParticleEmitter* trailEmitter = nullptr;
+};
+
+// The tile template: tagged "tile", a box collider, a "Background" sprite and a "Pattern" sprite.
+std::shared_ptr<const engine::Prefab> MakeTilePrefab(const BoardArt& art);
+
+// Builds the board under `parent`.
+Board BuildBoard(engine::Node& parent, const BoardArt& art);
+
+}  // namespace mavrel::board
