@@ -1,8 +1,8 @@
 // Exactness of the fewest-moves solver against hand-made boards and a plain breadth-first search.
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <map>
+#include <string>
+#include <unordered_set>
 #include <random>
 
 #include "model/Solver.h"
@@ -25,19 +25,23 @@ std::vector<SolverMove> AllMoves(int size) {
 
 // Fewest moves by plain forward breadth-first search over tile lists, -1 beyond maxDepth.
 int PlainDistance(int size, const SolverTiles& target, const SolverTiles& start, int maxDepth) {
-  std::map<SolverTiles, int> seen{{start, 0}};
-  std::deque<SolverTiles> queue{start};
-  while (!queue.empty()) {
-    SolverTiles s = queue.front();
-    queue.pop_front();
-    int d = seen[s];
-    if (IsSolvedOrder(size, target, s)) return d;
-    if (d == maxDepth) continue;
-    for (const SolverMove& m : AllMoves(size)) {
-      SolverTiles t = s;
-      ApplySolverMove(size, t, m);
-      if (seen.emplace(t, d + 1).second) queue.push_back(t);
+  if (IsSolvedOrder(size, target, start)) return 0;
+  auto key = [](const SolverTiles& t) { return std::string(t.begin(), t.end()); };
+  std::unordered_set<std::string> seen{key(start)};
+  std::vector<SolverTiles> level{start}, next;
+  const std::vector<SolverMove> moves = AllMoves(size);
+  for (int d = 1; d <= maxDepth && !level.empty(); ++d) {
+    next.clear();
+    for (const SolverTiles& s : level) {
+      for (const SolverMove& m : moves) {
+        SolverTiles t = s;
+        ApplySolverMove(size, t, m);
+        if (!seen.insert(key(t)).second) continue;
+        if (IsSolvedOrder(size, target, t)) return d;
+        next.push_back(std::move(t));
+      }
     }
+    level.swap(next);
   }
   return -1;
 }
