@@ -1,0 +1,55 @@
+#include "game/SceneHooks.h"
+
+#include <string>
+
+#include "engine/Log.h"
+
+namespace mavrel::game {
+
+namespace {
+SceneHooks* registered = nullptr;
+}
+
+std::string_view SceneIdName(SceneId scene) {
+  switch (scene) {
+    case SceneId::StartSplashScene: return "StartSplashScene";
+    case SceneId::ModeSelectScene: return "ModeSelectScene";
+    case SceneId::LevelSelectScene: return "LevelSelectScene";
+    case SceneId::MoveChallengeSelectScene: return "MoveChallengeSelectScene";
+    case SceneId::GameRootScene: return "GameRootScene";
+    case SceneId::PauseScene: return "PauseScene";
+    case SceneId::LevelCompletedScene: return "LevelCompletedScene";
+    case SceneId::LevelFailedScene: return "LevelFailedScene";
+    case SceneId::LootBoxOpenScene2: return "LootBoxOpenScene2";
+  }
+  return "unknown scene";
+}
+
+void SceneHooks::RootChangeTo(SceneId scene) {
+  engine::Log::Debug("No scenes: root change to " + std::string(SceneIdName(scene)));
+}
+void SceneHooks::ChangeTo(SceneId scene) {
+  engine::Log::Debug("No scenes: change to " + std::string(SceneIdName(scene)));
+}
+void SceneHooks::Previous(SceneId fallback) {
+  engine::Log::Debug("No scenes: back, falling back to " + std::string(SceneIdName(fallback)));
+}
+void SceneHooks::SetSelectedSequence(int sequenceNumber) {
+  engine::Log::Debug("No scenes: select sequence " + std::to_string(sequenceNumber));
+}
+void SceneHooks::HideTutorialTouchBlocker() { engine::Log::Debug("No scenes: hide the tutorial touch blocker"); }
+void SceneHooks::EnableTimeCardButtons(bool enable) {
+  engine::Log::Debug(std::string("No scenes: time-card buttons ") + (enable ? "on" : "off"));
+}
+void SceneHooks::ActivateShapeCounter(bool activate) {
+  engine::Log::Debug(std::string("No scenes: shape counter ") + (activate ? "on" : "off"));
+}
+
+SceneHooks& SceneHooks::Current() {
+  static SceneHooks fallback;
+  return registered != nullptr ? *registered : fallback;
+}
+
+void SceneHooks::Set(SceneHooks* hooks) { registered = hooks; }
+
+}  // namespace mavrel::game

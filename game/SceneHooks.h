@@ -1,0 +1,63 @@
+// What the game flow asks of the scenes and in-game widgets: navigation between scenes and a few
+// switches on the game screen.
+//
+// The game flow (GameController, the modes, the clock) calls SceneHooks::Current(); the interface
+// registers its implementation with SceneHooks::Set once its scenes exist. The default
+// implementation only writes a debug line per call, so the flow runs without any scene (tests,
+// tools). Implementing it:
+//   RootChangeTo(id)  -> HistoryApi::RootChangeTo<the scene class named by id>()
+//   ChangeTo(id)      -> HistoryApi::ChangeTo<...>()
+//   Previous(id)      -> HistoryApi::Previous<...>() (id is the fallback)
+//   SetSelectedSequence(n)      -> SequenceSelection::SetSelectedSequence(n)
+//   HideTutorialTouchBlocker()  -> the tutorial animation controller's touchDetectorFiller off
+//   EnableTimeCardButtons(b)    -> TimeCardButtonsController::Enable(b)
+//   ActivateShapeCounter(b)     -> MoveChallengeShapeCounterController::Activate(b)
+#pragma once
+
+#include <string_view>
+
+namespace mavrel::game {
+
+// The scenes the game flow navigates to, named as their classes.
+enum class SceneId {
+  StartSplashScene,
+  ModeSelectScene,
+  LevelSelectScene,
+  MoveChallengeSelectScene,
+  GameRootScene,
+  PauseScene,
+  LevelCompletedScene,
+  LevelFailedScene,
+  LootBoxOpenScene2,
+};
+
+// The class name of the scene ("LevelFailedScene").
+std::string_view SceneIdName(SceneId scene);
+
+class SceneHooks {
+ public:
+  virtual ~SceneHooks() = default;
+
+  // Navigation that forgets the history.
+  virtual void RootChangeTo(SceneId scene);
+  // Forward navigation that remembers where it came from.
+  virtual void ChangeTo(SceneId scene);
+  // Back in the history, or to `fallback` when it is empty.
+  virtual void Previous(SceneId fallback);
+
+  // Makes the sequence with that number the selected card of the sequence menu.
+  virtual void SetSelectedSequence(int sequenceNumber);
+  // Hides the tutorial's full-screen touch blocker.
+  virtual void HideTutorialTouchBlocker();
+  // Shows or hides the three in-game time-card buttons.
+  virtual void EnableTimeCardButtons(bool enable);
+  // Shows or hides the move-challenge shape counter.
+  virtual void ActivateShapeCounter(bool activate);
+
+  // The registered implementation, or the logging default.
+  static SceneHooks& Current();
+  // Registers `hooks` (not owned; it must outlive its registration); nullptr restores the default.
+  static void Set(SceneHooks* hooks);
+};
+
+}  // namespace mavrel::game
