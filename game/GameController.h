@@ -1,19 +1,50 @@
-// The game controller: the root of the game's message bus (and, later, of the game flow).
+// The game controller: the root of the message bus, owner of the running game mode, and the one
+// that moves between the game screen and the menus when a game starts, pauses, ends or is left.
+//
+// Called from the interface (all on the singleton, GameController::Instance()):
+//   sequence/move-challenge card  StartMode(mode)
+//   level-failed scene            UI_LevelFailed_RestartButton(), UI_LevelFailed_MenuButton()
+//   level-completed scene         UI_LevelCompleted_BackToMenu(); GetCurrentSequence(), GetModeType()
+//   game scene                    UI_GameScene_ClickPauseGameButton() (and the back key), UI_FingerTrigger(down),
+//                                 LevelDisplayed() after it is displayed, UseTimeCard(size)
+//   pause scene                   ResumeGame(), QuitLevel(), UI_ResetButton()
+//   loot-box opening scene        ReturnToLevelSelect() on exit
+//   board                         GridUpdated(current, previous), CorrectImageShown(shown)
+// Scene changes go through SceneHooks, achievements and vibration through PlatformHooks.
+//
+// The forwarding operations need a running mode; without one they log a warning and do nothing.
 #pragma once
 
 #include <functional>
 
+#include <memory>
+
 #include "engine/Node.h"
+#include "game/GameMode.h"
+#include "game/GameModeType.h"
 #include "game/MessageBus.h"
+#include "game/Messages.h"
 #include "game/TorvaneSingletonBehaviour.h"
 
 namespace mavrel::model {
 class Grid;
+class Sequence;
+}  // namespace mavrel::model
+namespace mavrel::progress {
+enum class TimeCardSize;
 }
 
 namespace mavrel::game {
 
-class GameController : public TorvaneSingletonBehaviour<GameController> {
+class GameController : public TorvaneSingletonBehaviour<GameController>,
+                       public StartSequenceMessage,
+                       public StartGameMessage,
+                       public PauseGameMessage,
+                       public EndGameMessage,
+                       public PictureCompletedMessage,
+                       public TimeUpMessage,
+                       public SequenceCompletedMessage,
+                       public SequenceFailedMessage {
  public:
   // Delivers M from the controller's own node.
   template <class M, class... Args>
@@ -26,12 +57,75 @@ class GameController : public TorvaneSingletonBehaviour<GameController> {
     BroadcastFrom<M>(startPoint, std::forward<Args>(args)...);
   }
 
-  // The board after a completed drag, with a snapshot from before it; the running mode counts
-  // moves and saves from it. Until modes exist, a listener set here (developer scenes, tests) sees it.
-  void GridUpdated(model::Grid& currentGrid, model::Grid& previousGrid) {
-    if (gridUpdatedListener) gridUpdatedListener(currentGrid, previousGrid);
-  }
+  // Layout settings the tile area reads once when it starts.
+  float tileSizeWhenSelected = 1.0f;
+  float tileSift = 0.0f;
+  // Whether the game is paused (from PauseGameMessage; cleared by EndGameMessage).
+  bool paused = false;
+
+  // The running mode (none before the first StartMode).
+  const std::shared_ptr<GameMode>& gameMode() const { return gameMode_; }
+
+  // Start-up: the music layers, the first-start time cards, the splash as navigation root.
+  void OnStart() override;
+  // Steps the tutorial mode (no other mode gets a frame step).
+  void OnUpdate() override;
+
+  // Keeps `mode` as the running mode, hides the tutorial touch blocker, starts the mode.
+  void StartMode(std::shared_ptr<GameMode> mode);
+  // A new game of the same mode.
+  void RestartSequence();
+  // Ends the game; the sequence menu with the mode's sequence selected.
+  void EndGame();
+  // Leaves a running game from the pause menu (announcing the abort), back to its selection menu.
+  void QuitLevel();
+  // The selection menu of the mode: none -> back (mode menu as fallback); move challenge -> its
+  // menu; any other -> the sequence menu.
+  void ReturnToLevelSelect();
+  void ShowPauseMenu();
+  void ResumeGame();
+  void UseTimeCard(progress::TimeCardSize size);
+  void HurryUpTrickered();
+  // The board after a completed drag, with a snapshot from before it.
+  void GridUpdated(model::Grid& currentGrid, model::Grid& previousGrid);
+  // Also told of every grid update, after the mode (developer scenes and tests watch the board here).
   std::function<void(model::Grid&, model::Grid&)> gridUpdatedListener;
+  void LevelDisplayed();
+  void CorrectImageShown(bool shown);
+  // The running mode's sequence, or none.
+  std::shared_ptr<model::Sequence> GetCurrentSequence() const;
+  bool NeedToDisplayTutorial() const;
+  // NONE when no mode is set.
+  GameModeType GetModeType() const;
+  // Deletes every preference, gives the starting time cards again, lands on the sequence menu.
+  void ResetAll();
+  // Keeps `editorMode` (a survival mode made with no sequence) as the mode, without starting it.
+  void DisplayLevelEditor(std::shared_ptr<GameMode> editorMode);
+  // No time cards and one box of each kind, then the loot-box opening scene (developer tool).
+  void CheatDisplayOpenLootBoxScene();
+
+  // Bound to interface buttons.
+  void UI_LevelFailed_MenuButton() { EndGame(); }
+  void UI_LevelFailed_RestartButton() { RestartSequence(); }
+  void UI_LevelCompleted_BackToMenu();
+  void UI_GameScene_ClickPauseGameButton() { ShowPauseMenu(); }
+  void UI_ResetButton() { ResetAll(); }
+  // A finger went down on (true) or lifted from (false) the board.
+  void UI_FingerTrigger(bool isDown);
+
+  void ListenStartSequence(model::Sequence& sequence) override;
+  void ListenStartGame() override;
+  void ListenPauseGame(bool isPaused) override { paused = isPaused; }
+  void ListenEndGame() override { paused = false; }
+  void OnPictureCompleted() override;
+  void OnTimeUp() override;
+  void ListenSequenceCompleted(model::SequenceCompletion& sequenceCompletion) override;
+  void ListenSequenceFailed(model::Sequence& sequence) override;
+
+ private:
+  // The running mode, or nullptr with a warning naming the operation.
+  GameMode* Mode(const char* operation) const;
+  std::shared_ptr<GameMode> gameMode_;
 };
 
 }  // namespace mavrel::game

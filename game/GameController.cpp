@@ -1,0 +1,155 @@
+#include "game/GameController.h"
+
+#include "audio/SoundEvents.h"
+#include "audio/SoundManager.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/Scene.h"
+#include "game/Globals.h"
+#include "game/SceneHooks.h"
+#include "model/Sequence.h"
+#include "progress/PuzzlePlayerStats.h"
+#include "progress/TimeCardSize.h"
+
+namespace mavrel::game {
+
+using progress::PuzzlePlayerStats;
+
+GameMode* GameController::Mode(const char* operation) const {
+  if (!gameMode_) engine::Log::Warning(std::string("No game mode is running; ") + operation + " does nothing");
+  return gameMode_.get();
+}
+
+void GameController::OnStart() {
+  audio::SoundManager::PostEvent(audio::SoundEvents::MUSIC_1_PLAY_ALL);
+  audio::SoundManager::PostEvent(audio::SoundEvents::MUSIC_PAUSE_PLAY);
+  PuzzlePlayerStats::GiveInitialBoosts();
+  SceneHooks::Current().RootChangeTo(SceneId::StartSplashScene);
+}
+
+void GameController::OnUpdate() {
+  if (gameMode_ && gameMode_->GetModeType() == GameModeType::TUTORIAL) gameMode_->OnUpdate(time().deltaTime);
+}
+
+void GameController::StartMode(std::shared_ptr<GameMode> mode) {
+  gameMode_ = std::move(mode);
+  SceneHooks::Current().HideTutorialTouchBlocker();
+  if (GameMode* m = Mode("StartMode")) m->Start();
+}
+
+void GameController::RestartSequence() {
+  if (GameMode* m = Mode("RestartSequence")) m->OnRestart();
+}
+
+void GameController::EndGame() {
+  Broadcast<EndGameMessage>();
+  if (auto sequence = GetCurrentSequence()) SceneHooks::Current().SetSelectedSequence(sequence->sequenceNumber);
+  SceneHooks::Current().RootChangeTo(SceneId::LevelSelectScene);
+}
+
+void GameController::QuitLevel() {
+  audio::SoundManager::PlayBackButtonClick();
+  if (auto sequence = GetCurrentSequence()) Broadcast<SequenceAbortedMessage>(*sequence);
+  ReturnToLevelSelect();
+}
+
+void GameController::ReturnToLevelSelect() {
+  const GameModeType type = GetModeType();
+  if (type == GameModeType::NONE) SceneHooks::Current().Previous(SceneId::ModeSelectScene);
+  else if (IsMoveChallenge(type)) SceneHooks::Current().ChangeTo(SceneId::MoveChallengeSelectScene);
+  else SceneHooks::Current().ChangeTo(SceneId::LevelSelectScene);
+}
+
+void GameController::ShowPauseMenu() {
+  Broadcast<PauseGameMessage>(true);
+  SceneHooks::Current().ChangeTo(SceneId::PauseScene);
+}
+
+void GameController::ResumeGame() {
+  Broadcast<PauseGameMessage>(false);
+  SceneHooks::Current().Previous(SceneId::GameRootScene);
+}
+
+void GameController::UseTimeCard(progress::TimeCardSize size) {
+  if (GameMode* m = Mode("UseTimeCard")) m->OnTimeCardUsed(size);
+}
+
+void GameController::HurryUpTrickered() {
+  if (GameMode* m = Mode("HurryUpTrickered")) m->OnHurryUp();
+}
+
+void GameController::GridUpdated(model::Grid& currentGrid, model::Grid& previousGrid) {
+  if (GameMode* m = Mode("GridUpdated")) m->OnGridUpdate(currentGrid, previousGrid);
+  if (gridUpdatedListener) gridUpdatedListener(currentGrid, previousGrid);
+}
+
+void GameController::LevelDisplayed() {
+  if (GameMode* m = Mode("LevelDisplayed")) m->OnGameSceneVisible();
+}
+
+void GameController::CorrectImageShown(bool shown) {
+  if (GameMode* m = Mode("CorrectImageShown")) m->CorrectImageShown(shown);
+}
+
+std::shared_ptr<model::Sequence> GameController::GetCurrentSequence() const {
+  return gameMode_ ? gameMode_->GetSelectedSequence() : nullptr;
+}
+
+bool GameController::NeedToDisplayTutorial() const {
+  GameMode* m = Mode("NeedToDisplayTutorial");
+  return m != nullptr && m->DisplayTutorial();
+}
+
+GameModeType GameController::GetModeType() const { return gameMode_ ? gameMode_->GetModeType() : GameModeType::NONE; }
+
+void GameController::ResetAll() {
+  engine::Prefs::Current().DeleteAll();
+  engine::Prefs::Current().Save();
+  PuzzlePlayerStats::GiveInitialBoosts();
+  SceneHooks::Current().RootChangeTo(SceneId::LevelSelectScene);
+}
+
+void GameController::DisplayLevelEditor(std::shared_ptr<GameMode> editorMode) { gameMode_ = std::move(editorMode); }
+
+void GameController::CheatDisplayOpenLootBoxScene() {
+  for (progress::TimeCardSize size : progress::ALL_TIME_CARD_SIZES) PuzzlePlayerStats::SetTimeCardCount(size, 0);
+  PuzzlePlayerStats::cheapChestCount.Set(1);
+  PuzzlePlayerStats::normalChestCount.Set(1);
+  PuzzlePlayerStats::expensiveChestCount.Set(1);
+  SceneHooks::Current().RootChangeTo(SceneId::LootBoxOpenScene2);
+}
+
+void GameController::UI_LevelCompleted_BackToMenu() { SceneHooks::Current().RootChangeTo(SceneId::LevelSelectScene); }
+
+void GameController::UI_FingerTrigger(bool isDown) {
+  if (GameMode* m = Mode("UI_FingerTrigger")) m->PlayerIsTouchingGrid(isDown);
+}
+
+void GameController::ListenStartSequence(model::Sequence&) {
+  if (GameMode* m = Mode("ListenStartSequence")) Broadcast<StartNextLevelMessage>(m->GetCurrentLevel());
+}
+
+void GameController::ListenStartGame() {
+  if (GameMode* m = Mode("ListenStartGame")) m->AfterShuffle();
+  if (paused) Broadcast<PauseGameMessage>(true);
+}
+
+void GameController::OnPictureCompleted() {
+  if (GameMode* m = Mode("OnPictureCompleted")) m->OnPictureComplete();
+}
+
+void GameController::OnTimeUp() {
+  audio::SoundManager::PlayLose();
+  if (GameMode* m = Mode("OnTimeUp")) m->OnPictureFailed();
+}
+
+void GameController::ListenSequenceCompleted(model::SequenceCompletion&) {
+  SceneHooks::Current().RootChangeTo(SceneId::LevelCompletedScene);
+}
+
+void GameController::ListenSequenceFailed(model::Sequence&) {
+  Globals::touchEnabled = false;
+  SceneHooks::Current().RootChangeTo(SceneId::LevelFailedScene);
+}
+
+}  // namespace mavrel::game

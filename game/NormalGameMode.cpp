@@ -1,0 +1,117 @@
+#include "game/NormalGameMode.h"
+
+#include <algorithm>
+
+#include "audio/SoundManager.h"
+#include "engine/Log.h"
+#include "game/GameController.h"
+#include "game/Messages.h"
+#include "game/PlatformHooks.h"
+#include "game/SceneHooks.h"
+#include "model/SequenceCompletion.h"
+#include "model/SequenceLoader.h"
+#include "progress/CoolDown.h"
+#include "progress/LootReceivedFromMode.h"
+#include "progress/PuzzlePlayerStats.h"
+#include "progress/TimeCards.h"
+
+namespace mavrel::game {
+
+using progress::LootBoxType;
+using progress::PuzzlePlayerStats;
+
+void NormalGameMode::InitGameMode(std::shared_ptr<model::Sequence> sequence) {
+  SceneHooks::Current().EnableTimeCardButtons(true);
+  selectedSequence = std::move(sequence);
+  if (progress::LootReceivedFromMode::IsInstantiated()) progress::LootReceivedFromMode::Instance().Enable(false);
+}
+
+GameMode& NormalGameMode::CreateNew() {
+  if (selectedSequence) {
+    selectedSequence->ResetState();
+    selectedSequence->LoadShuffles();
+  }
+  SceneHooks::Current().ActivateShapeCounter(false);
+  return *this;
+}
+
+model::LevelShufflePair& NormalGameMode::GetCurrentLevel() { return selectedSequence->GetCurrentLevel(); }
+
+bool NormalGameMode::IsGameCompleted() const {
+  return selectedSequence->currentState >= static_cast<int>(selectedSequence->levels.size()) - 1;
+}
+
+void NormalGameMode::OnPictureComplete() {
+  if (IsGameCompleted()) {
+    OnGameComplete();
+    return;
+  }
+  selectedSequence->time += PICTURE_SOLVED_BONUS_SECONDS;
+  GameController::Instance().Broadcast<SwitchLevelMessage>(LoadNextPicture());
+}
+
+model::LevelShufflePair& NormalGameMode::LoadNextPicture() {
+  ++selectedSequence->currentState;
+  return selectedSequence->GetCurrentLevel();
+}
+
+LootBoxType NormalGameMode::ResolveLootBoxType(const model::Sequence& sequence) {
+  if (sequence.lootDownGrade) return sequence.IsHard() ? LootBoxType::NORMAL : LootBoxType::CHEAP;
+  return sequence.IsHard() ? LootBoxType::EXPENSIVE : LootBoxType::NORMAL;
+}
+
+std::vector<LootBoxType> NormalGameMode::ResolveLoot(bool, bool, const model::Sequence& sequence,
+                                                     const engine::DateTime& coolDownEnd,
+                                                     const engine::DateTime& now) {
+  if (progress::CoolDown::IsCoolDownDone(now, coolDownEnd)) return {ResolveLootBoxType(sequence)};
+  return {LootBoxType::NONE};
+}
+
+void NormalGameMode::OnGameComplete() {
+  model::Sequence& sequence = *selectedSequence;
+  const bool hard = sequence.IsHard();
+  const engine::DateTime coolDownEnd = progress::CoolDown::GetCoolDownEnd(sequence, hard);
+  const bool wasCompleted = PuzzlePlayerStats::sequenceCompleted.IsActivated(sequence);
+  const bool wasHardCompleted = PuzzlePlayerStats::sequenceHardCompleted.IsActivated(sequence);
+  std::vector<LootBoxType> lootBoxesGiven =
+      ResolveLoot(wasCompleted, wasHardCompleted, sequence, coolDownEnd, engine::Clock::Now());
+
+  if (!hard && !wasCompleted) PuzzlePlayerStats::sequenceCompleted.Activate(sequence);
+  if (hard && !wasHardCompleted) PuzzlePlayerStats::sequenceHardCompleted.Activate(sequence);
+
+  PlatformHooks::Current().UnlockAchievement(AchievementNames::PASS_TIME_CHALLENGE_LEVEL);
+  if (sequence.GetTime() < 1.0f) PlatformHooks::Current().UnlockAchievement(AchievementNames::PASS_LEVEL_ON_LAST_SECOND);
+
+  UnlockNextSequence();
+
+  model::SequenceCompletion completion(selectedSequence, std::move(lootBoxesGiven));
+  GameController::Instance().Broadcast<SequenceCompletedMessage>(completion);
+}
+
+void NormalGameMode::UnlockNextSequence() {
+  const int count = static_cast<int>(model::SequenceLoader::sequences().size());
+  const int nextNumber = std::min(selectedSequence->sequenceNumber + 1, count);
+  std::shared_ptr<model::Sequence> next = model::SequenceLoader::FindSequence(nextNumber);
+  if (!next) {
+    engine::Log::Error("Cannot unlock the sequence after " + selectedSequence->ToString() + ": the catalogue has no sequence " +
+                       std::to_string(nextNumber));
+    return;
+  }
+  if (next->sequenceNumber == count) PlatformHooks::Current().UnlockAchievement(AchievementNames::PASS_ALL_TIME_CHALLENGES);
+  if (!PuzzlePlayerStats::sequenceUnlockState.IsActivated(*next))
+    GameController::Instance().Broadcast<UnlockSequenceMessage>(*next);
+  PuzzlePlayerStats::UnlockSequence(*next);
+}
+
+void NormalGameMode::OnGameFailed() { GameController::Instance().Broadcast<SequenceFailedMessage>(*selectedSequence); }
+
+bool NormalGameMode::DisplayTutorial() const {
+  return selectedSequence->sequenceNumber == 1 && selectedSequence->currentState == 0;
+}
+
+void NormalGameMode::OnTimeCardUsed(progress::TimeCardSize size) {
+  progress::TimeCards::GetTimeCardStat(size).Modify(-1);
+  audio::SoundManager::PlayUseTimeCard(size);
+}
+
+}  // namespace mavrel::game

@@ -1,0 +1,84 @@
+// The game screen's counter: owns the running clock or move budget, steps it every frame, shows
+// it, plays the hurry-up warnings and announces TimeUpMessage when it runs out.
+//
+// It must sit on or below GameController's node to hear the bus. The scene assigns the labels and
+// the pulse animation; each may be left empty.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/Animation.h"
+#include "engine/Component.h"
+#include "engine/Render.h"
+#include "game/Counter.h"
+#include "game/Messages.h"
+
+namespace mavrel::game {
+
+class TimeCounter : public engine::Component,
+                    public StartSequenceMessage,
+                    public StartGameMessage,
+                    public LevelCompletedMessage,
+                    public PauseGameMessage,
+                    public EndGameMessage,
+                    public SequenceAbortedMessage,
+                    public ActivateTimeBonusMessage {
+ public:
+  // Seconds below which a time bonus no longer rewinds the pulse.
+  static constexpr int WARNING_THRESHOLD = 5;
+  static constexpr float deltaSpeed = 0.1f;
+  // The pulse animation's states: the pulse itself, and a one-frame state at rest.
+  static constexpr const char* TIME_OUT_STATE = "TimeOut";
+  static constexpr const char* TIME_OUT_REST_STATE = "TimeOutRest";
+  // The tag of the game background's node.
+  static constexpr const char* BACKGROUND_TAG = "gradientPlane";
+
+  engine::UiText* timeLeftText = nullptr;
+  engine::Animator* timeOutAnim = nullptr;
+  engine::UiText* movesLeftLabel = nullptr;
+  engine::UiText* timeLeftLabel = nullptr;
+  // The game background, found at start on the node tagged "gradientPlane".
+  engine::Node* background = nullptr;
+  // Receives the background effect's time ("_time_mult" of its material) when the scene drives it.
+  std::function<void(float)> setBackgroundTimeMult;
+
+  float currentSpeed = 0;
+  float additionalTime = 0;
+  bool gameStarted = false;
+  // The last pause message's value: a game paused during its start animation stays stopped when
+  // play begins, whether the controller's re-sent pause reaches this component before or after
+  // the start message does.
+  bool paused = false;
+
+  // The running counter; none until the first sequence starts.
+  Counter* counter() const { return counter_.get(); }
+
+  void OnStart() override;
+  void OnUpdate() override;
+
+  void ListenStartSequence(model::Sequence& sequence) override;
+  // A picture is in play; the clock runs unless the game is paused.
+  void ListenStartGame() override;
+  void ListenLevelCompleted() override;
+  void ListenPauseGame(bool isPaused) override;
+  void ListenEndGame() override;
+  void ListenSequenceAborted(model::Sequence& sequence) override;
+  // Adds the bonus seconds to the sequence's BonusTime; the warnings start over.
+  void OnActivateTimeBonus(const progress::TimeBonus& timeBonus) override;
+
+  // The label shows the counter's text.
+  void UpdateTime();
+  void PlayHurryUp();
+  // The pulse back at rest.
+  void RewindTimeOutAnimation();
+  // Moves the background effect's speed towards 1 (counter off) or 4 - clamp(time, 0, 20) / 5.
+  void UpdatePlasmaSpeed(float time);
+  void SetPlasmaSpeed(float speed);
+
+ private:
+  void SetEnabled(bool enabled);
+  std::unique_ptr<Counter> counter_;
+};
+
+}  // namespace mavrel::game

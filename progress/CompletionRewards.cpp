@@ -1,0 +1,29 @@
+#include "progress/CompletionRewards.h"
+
+#include "model/SequenceCompletion.h"
+#include "progress/CoolDown.h"
+#include "progress/PuzzlePlayerStats.h"
+
+namespace mavrel::progress {
+
+CompletionRewards::Result CompletionRewards::Claim(const model::SequenceCompletion& completion, game::GameModeType mode,
+                                                   const engine::DateTime& now) {
+  Result result;
+  const model::Sequence* sequence = completion.sequence().get();
+  const bool hard = sequence != nullptr && sequence->IsHard();
+  result.coolDownEnd = sequence != nullptr ? CoolDown::GetCoolDownEnd(*sequence, hard) : now;
+  const bool coolDownDone = CoolDown::IsCoolDownDone(now, result.coolDownEnd);
+  const bool timedMode =
+      mode == game::GameModeType::NORMAL || mode == game::GameModeType::PRACTICE || mode == game::GameModeType::TUTORIAL;
+  result.hasCooldownEnded = coolDownDone || !timedMode;
+
+  PuzzlePlayerStats::GiveLootBoxes(completion.lootBoxesGiven());
+
+  if (sequence != nullptr && coolDownDone) {
+    if (hard) PuzzlePlayerStats::hardSequenceRewardCoolDown.ActivateCoolDown(*sequence);
+    else PuzzlePlayerStats::sequenceRewardCoolDown.ActivateCoolDown(*sequence);
+  }
+  return result;
+}
+
+}  // namespace mavrel::progress
