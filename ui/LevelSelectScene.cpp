@@ -1,0 +1,23 @@
+#include "ui/LevelSelectScene.h"
+
+#include "audio/MusicTransitionController.h"
+#include "game/GameController.h"
+#include "ui/SequenceSelection.h"
+#include "util/FrameRateSetter.h"
+
+namespace mavrel::ui {
+
+void LevelSelectScene::BeforeDisplay() {
+  if (audio::MusicTransitionController::IsInstantiated()) audio::MusicTransitionController::transitionToLevelSelect();
+  // Every card turns back to its picture face.
+  game::GameController::BroadcastToTarget<game::ResetSequenceCardMessage>(node());
+}
+
+void LevelSelectScene::AfterDisplay() {
+  util::FrameRateSetter::Low();
+  SequenceSelection::Unfreeze();
+}
+
+void LevelSelectScene::BeforeHide() { SequenceSelection::Freeze(); }
+
+}  // namespace mavrel::ui

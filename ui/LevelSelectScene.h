@@ -1,0 +1,15 @@
+// The sequence menu of the normal mode: a carousel of sequence cards with their locks and rewards.
+#pragma once
+
+#include "ui/TorvanePanel.h"
+
+namespace mavrel::ui {
+
+class LevelSelectScene : public TorvanePanel<LevelSelectScene> {
+ protected:
+  void BeforeDisplay() override;
+  void AfterDisplay() override;
+  void BeforeHide() override;
+};
+
+}  // namespace mavrel::ui

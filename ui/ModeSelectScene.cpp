@@ -1,0 +1,33 @@
+#include "ui/ModeSelectScene.h"
+
+#include "audio/MusicTransitionController.h"
+#include "ui/ModeSelection.h"
+#include "ui/OptionalScenes.h"
+#include "util/FrameRateSetter.h"
+
+namespace mavrel::ui {
+
+namespace {
+void PlayHeading(engine::Animator* animator) {
+  if (animator && animator->HasState(ModeSelectScene::SLIDE_IN_STATE)) animator->Play(ModeSelectScene::SLIDE_IN_STATE);
+}
+}  // namespace
+
+void ModeSelectScene::BeforeDisplay() {
+  PlayHeading(selectModeTextAnimator);
+  if (audio::MusicTransitionController::IsInstantiated()) audio::MusicTransitionController::transitionToLevelSelect();
+  const bool moves = IsSceneRegistered(MOVE_CHALLENGE_SELECT_SCENE);
+  if (moveChallengePlay) moveChallengePlay->SetActive(moves);
+  if (moveChallengeSoon) moveChallengeSoon->SetActive(!moves);
+}
+
+void ModeSelectScene::AfterDisplay() {
+  // Played again once shown: the texts slide in over the visible menu.
+  PlayHeading(selectModeTextAnimator);
+  util::FrameRateSetter::Low();
+  ModeSelection::Unfreeze();
+}
+
+void ModeSelectScene::BeforeHide() { ModeSelection::Freeze(); }
+
+}  // namespace mavrel::ui

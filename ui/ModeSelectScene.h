@@ -1,0 +1,24 @@
+// The main menu: the game's modes as a carousel of cards; the back key here quits the game.
+#pragma once
+
+#include "engine/Animation.h"
+#include "ui/TorvanePanel.h"
+
+namespace mavrel::ui {
+
+class ModeSelectScene : public TorvanePanel<ModeSelectScene> {
+ public:
+  static constexpr const char* SLIDE_IN_STATE = "SlideInSelectModeTexts";
+
+  engine::Animator* selectModeTextAnimator = nullptr;
+  // The move-challenge card's play button: shown only when the game has that menu.
+  engine::Node* moveChallengePlay = nullptr;
+  engine::Node* moveChallengeSoon = nullptr;
+
+ protected:
+  void BeforeDisplay() override;
+  void AfterDisplay() override;
+  void BeforeHide() override;
+};
+
+}  // namespace mavrel::ui

@@ -1,0 +1,34 @@
+#include "ui/SequenceSelectionBehaviour.h"
+
+#include <algorithm>
+
+#include "engine/Node.h"
+#include "engine/Scene.h"
+#include "progress/PuzzlePlayerStats.h"
+#include "ui/SequenceCardController.h"
+#include "ui/SequenceSelection.h"
+
+namespace mavrel::ui {
+
+void SequenceSelectionBehaviour::OnCreate() { SequenceSelection::Motion().clock = &scene().time(); }
+
+void SequenceSelectionBehaviour::OnStart() {
+  SequenceSelection::Motion().clock = &scene().time();
+  std::vector<ISequenceCard*> list;
+  for (engine::Node* n : cards)
+    if (auto* card = n ? n->GetComponent<SequenceCardController>() : nullptr) list.push_back(card);
+  SequenceSelection::SetCards(std::move(list));
+  SequenceSelection::SetSelectedSequence(std::max(1, progress::PuzzlePlayerStats::lastPlayedSequence.Get()));
+  SequenceSelection::UpdatePossibleRewardBoxes();
+  SequenceSelection::Step();
+}
+
+void SequenceSelectionBehaviour::OnUpdate() { SequenceSelection::Step(); }
+
+void SequenceSelectionBehaviour::OnUnlockSequenceMessage(model::Sequence& sequence) {
+  SequenceSelection::SetUnlockSequence(&sequence);
+  SequenceSelection::Freeze();
+  SequenceSelection::SetToNext();
+}
+
+}  // namespace mavrel::ui

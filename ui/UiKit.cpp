@@ -1,0 +1,94 @@
+#include "ui/UiKit.h"
+
+#include <cmath>
+
+#include "engine/Resources.h"
+
+namespace mavrel::ui::kit {
+
+std::shared_ptr<const engine::Sprite> Art(std::string_view path) {
+  return engine::Resources::LoadSprite("UI/" + std::string(path));
+}
+
+engine::Node& AddNode(engine::Node& parent, std::string name, Vec2 position) {
+  engine::Node& n = parent.AddChild(std::move(name));
+  n.transform().localPosition = {position.x, position.y, 0};
+  return n;
+}
+
+engine::UiImage& AddImage(engine::Node& parent, std::string name, Vec2 position, Vec2 size,
+                          std::shared_ptr<const engine::Sprite> sprite, Color color, float cornerRadius) {
+  auto& img = AddNode(parent, std::move(name), position).AddComponent<engine::UiImage>();
+  img.size = size;
+  img.sprite = std::move(sprite);
+  img.color = color;
+  img.cornerRadius = cornerRadius;
+  return img;
+}
+
+engine::UiImage& AddPanel(engine::Node& parent, std::string name, Vec2 position, Vec2 size, Color color,
+                          float cornerRadius) {
+  return AddImage(parent, std::move(name), position, size, nullptr, color, cornerRadius);
+}
+
+engine::UiImage& AddSoftShadow(engine::Node& parent, Vec2 position, Vec2 size, float drop) {
+  // The shadow picture fades out over its outer eighth on each side, so it is drawn larger.
+  Vec2 grown{size.x * 1.16f + 40, size.y * 1.1f + 40};
+  return AddImage(parent, "Shadow", {position.x, position.y + drop}, grown, Art("Shadows/soft"));
+}
+
+engine::UiFittedText& AddText(engine::Node& parent, std::string name, Vec2 position, Vec2 size, std::string text,
+                              float fontSize, bool bold, Color color, engine::TextAlign align) {
+  auto& t = AddNode(parent, std::move(name), position).AddComponent<engine::UiFittedText>();
+  t.size = size;
+  t.text = std::move(text);
+  t.fontSize = fontSize;
+  t.bold = bold;
+  t.color = color;
+  t.align = align;
+  return t;
+}
+
+engine::Button& AddButton(engine::Node& parent, std::string name, Vec2 position, Vec2 size,
+                          std::shared_ptr<const engine::Sprite> art, std::function<void()> onClick) {
+  engine::Node& n = AddNode(parent, std::move(name), position);
+  if (art) {
+    auto& img = n.AddComponent<engine::UiImage>();
+    img.size = size;
+    img.sprite = std::move(art);
+  }
+  auto& b = n.AddComponent<engine::Button>();
+  b.size = size;
+  b.onClick = std::move(onClick);
+  return b;
+}
+
+engine::OpacityGroup& AddGroup(engine::Node& node, float alpha) {
+  auto& g = node.AddComponent<engine::OpacityGroup>();
+  g.alpha = alpha;
+  return g;
+}
+
+engine::AnimationTrack Track(std::function<void(float)> apply, std::initializer_list<engine::Keyframe> keys,
+                             float (*ease)(float)) {
+  engine::AnimationTrack t;
+  t.apply = std::move(apply);
+  t.keys = keys;
+  t.ease = ease;
+  return t;
+}
+
+float EaseOutCubic(float k) {
+  float m = 1 - k;
+  return 1 - m * m * m;
+}
+
+float EaseInCubic(float k) { return k * k * k; }
+
+float EaseOutBack(float k) {
+  const float c1 = 1.70158f, c3 = c1 + 1;
+  float m = k - 1;
+  return 1 + c3 * m * m * m + c1 * m * m;
+}
+
+}  // namespace mavrel::ui::kit

@@ -1,0 +1,77 @@
+// The menus' look in one place: the palette, the type sizes, and small helpers that build the
+// nodes of a layout (pictures, labels, buttons, soft shadows) in canvas units.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/Animation.h"
+#include "engine/Node.h"
+#include "engine/Render.h"
+#include "engine/Ui.h"
+#include "engine/UiExtras.h"
+
+namespace mavrel::ui::kit {
+
+using engine::Color;
+using engine::Vec2;
+
+// Background and surfaces, deep indigo towards teal.
+inline constexpr Color INDIGO_DEEP = Color::Hex(0x12163a);
+inline constexpr Color INDIGO = Color::Hex(0x1b1f4a);
+inline constexpr Color TEAL = Color::Hex(0x0f5e63);
+inline constexpr Color CARD = Color::Hex(0x2a2d6e);
+inline constexpr Color CARD_DARK = Color::Hex(0x1e2157);
+inline constexpr Color CARD_INSET = Color::Hex(0x171a46);
+inline constexpr Color SHADOW = Color::Hex(0x05061a, 0.45f);
+// The warm palette of the picture parts.
+inline constexpr Color CORAL = Color::Hex(0xff7a6b);
+inline constexpr Color AMBER = Color::Hex(0xffc145);
+inline constexpr Color MINT = Color::Hex(0x5ee0b5);
+inline constexpr Color SKY = Color::Hex(0x5ab8ff);
+inline constexpr Color VIOLET = Color::Hex(0xb48cff);
+// Type.
+inline constexpr Color INK = Color::Hex(0xffffff);
+inline constexpr Color INK_MUTED = Color::Hex(0xb8bce6);
+inline constexpr Color INK_DARK = Color::Hex(0x1b1f4a);
+
+inline constexpr float HEADING_SIZE = 84;
+inline constexpr float TITLE_SIZE = 60;
+inline constexpr float LABEL_SIZE = 44;
+inline constexpr float SMALL_SIZE = 36;  // the smallest text of the menus (about 4 mm on a phone)
+
+// Art under assets/UI.
+std::shared_ptr<const engine::Sprite> Art(std::string_view path);
+
+// An empty node at a local position.
+engine::Node& AddNode(engine::Node& parent, std::string name, Vec2 position = {});
+// A picture of `sprite` (or a rounded rectangle of `color` when `sprite` is empty).
+engine::UiImage& AddImage(engine::Node& parent, std::string name, Vec2 position, Vec2 size,
+                          std::shared_ptr<const engine::Sprite> sprite, Color color = {1, 1, 1, 1},
+                          float cornerRadius = 0);
+engine::UiImage& AddPanel(engine::Node& parent, std::string name, Vec2 position, Vec2 size, Color color,
+                          float cornerRadius);
+// A soft shadow under a rounded rectangle of `size`, dropped by `drop` canvas units.
+engine::UiImage& AddSoftShadow(engine::Node& parent, Vec2 position, Vec2 size, float drop = 18);
+// A label that shrinks to fit its box.
+engine::UiFittedText& AddText(engine::Node& parent, std::string name, Vec2 position, Vec2 size, std::string text,
+                              float fontSize, bool bold = false, Color color = INK,
+                              engine::TextAlign align = engine::TextAlign::Center);
+// A button whose node carries its picture; `onClick` runs on a tap.
+engine::Button& AddButton(engine::Node& parent, std::string name, Vec2 position, Vec2 size,
+                          std::shared_ptr<const engine::Sprite> art, std::function<void()> onClick);
+// An opacity group on the node.
+engine::OpacityGroup& AddGroup(engine::Node& node, float alpha = 1);
+
+// A keyframe track that sets a value through `apply`.
+engine::AnimationTrack Track(std::function<void(float)> apply, std::initializer_list<engine::Keyframe> keys,
+                             float (*ease)(float) = nullptr);
+
+// Common eases for clips.
+float EaseOutCubic(float k);
+float EaseInCubic(float k);
+float EaseOutBack(float k);
+
+}  // namespace mavrel::ui::kit
