@@ -5,6 +5,8 @@
 #include <map>
 #include <utility>
 
+#include "model/Grid.h"
+
 namespace mavrel::model {
 
 namespace {
@@ -404,6 +406,15 @@ SolverResult Solver::Solve(int size, const SolverTiles& target, const SolverTile
   }
   result.error = "needs more than " + std::to_string(maxDepth) + " moves";
   return result;
+}
+
+SolverResult Solver::Solve(const Grid& target, const Grid& current, int maxDepth, std::size_t searchBudget) {
+  if (target.size() != current.size()) {
+    SolverResult result;
+    result.error = "boards of size " + std::to_string(target.size()) + " and " + std::to_string(current.size());
+    return result;
+  }
+  return Solve(target.size(), target.TypeNumbers(), current.TypeNumbers(), maxDepth, searchBudget);
 }
 
 struct Solver::Impl {

@@ -9,6 +9,8 @@
 
 namespace mavrel::model {
 
+class Grid;
+
 // A board as its type numbers, row by row (tiles[row * size + column]).
 using SolverTiles = std::vector<int>;
 
@@ -59,6 +61,10 @@ class Solver {
 
   static SolverResult Solve(int size, const SolverTiles& target, const SolverTiles& start,
                             int maxDepth = DEFAULT_MAX_DEPTH, std::size_t searchBudget = DEFAULT_SEARCH_BUDGET);
+  // The same for the game's boards (a hint or the autoplay bot): the shuffled board `current` against
+  // the target board. Each move applies as current.MoveRow(index, SignedSteps(size)) or MoveColumn.
+  static SolverResult Solve(const Grid& target, const Grid& current, int maxDepth = DEFAULT_MAX_DEPTH,
+                            std::size_t searchBudget = DEFAULT_SEARCH_BUDGET);
 
   Solver(int size, SolverTiles target, std::size_t tableBudget = DEFAULT_TABLE_BUDGET);
   ~Solver();

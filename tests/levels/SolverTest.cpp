@@ -5,6 +5,8 @@
 #include <unordered_set>
 #include <random>
 
+#include "model/Grid.h"
+#include "model/LevelDefinition.h"
 #include "model/Solver.h"
 
 namespace mavrel::model {
@@ -194,6 +196,27 @@ TEST(SolverTest, ExtraCopiesOfAPartMayStandOnBackground) {
   EXPECT_EQ(r.distance, PlainDistance(4, target, start, 4));
   Solver table(4, target);
   EXPECT_EQ(table.Distance(start), r.distance);  // not a permutation of the picture: searched on its own
+}
+
+TEST(SolverTest, SolutionsReplayOnTheGameBoard) {
+  // The solver's shifts and order test against the board model's own MoveRow, MoveColumn and IsInSameOrder.
+  const std::string picture = "0,3,4,0,1,9,9,2,0,5,6,0,0,0,0,0";
+  Grid target = Grid::FromLevel(std::make_shared<LevelDefinition>(1, picture));
+  std::mt19937 rng(5);
+  for (int k = 3; k <= 8; ++k) {
+    SolverTiles start = Scramble(4, target.TypeNumbers(), k, rng);
+    std::string text;
+    for (int v : start) text += (text.empty() ? "" : ",") + std::to_string(v);
+    Grid board = Grid::FromLevel(std::make_shared<LevelDefinition>(1, text));
+    SolverResult r = Solver::Solve(target, board);
+    ASSERT_TRUE(r.solved) << r.error;
+    for (const SolverMove& m : r.moves) {
+      if (m.column) board.MoveColumn(m.index, m.SignedSteps(4));
+      else board.MoveRow(m.index, m.SignedSteps(4));
+    }
+    EXPECT_TRUE(board.IsInSameOrder(target)) << "after " << r.distance << " moves from " << text;
+  }
+  EXPECT_FALSE(Solver::Solve(target, Grid::FromLevel(std::make_shared<LevelDefinition>(1, "1,2,3,4,5,6,7,8,9"))).solved);
 }
 
 TEST(SolverTest, RefusesBoardsThatCanNeverMatch) {
