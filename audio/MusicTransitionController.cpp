@@ -97,10 +97,20 @@ void MusicTransitionController::MusicClockTick() {
   if (gameMusicPlaying->NeedForTransition()) ChangeMusic(3);
 }
 
+void MusicTransitionController::AdvanceMusicClock(double realSeconds) {
+  clockElapsed_ += realSeconds;
+  // A hair of tolerance, so frame times that add up to 0.2 s in rounded floats still tick on time.
+  while (clockElapsed_ + 1e-6 >= MUSIC_CLOCK_STEP) {
+    clockElapsed_ -= MUSIC_CLOCK_STEP;
+    MusicClockTick();
+  }
+}
+
 engine::Routine MusicTransitionController::StartMusicGeneration(MusicTransitionController* self) {
+  // The routine keeps its own count of real time, so the ticks hold the 0.2 s rate at any frame rate.
   while (true) {
-    co_yield engine::Wait::RealSeconds(MUSIC_CLOCK_STEP);
-    self->MusicClockTick();
+    co_yield engine::Wait::NextFrame();
+    self->AdvanceMusicClock(self->time().unscaledDeltaTime);
   }
 }
 

@@ -59,8 +59,11 @@ class MusicTransitionController : public game::TorvaneSingletonBehaviour<MusicTr
 
   // One tick of the music clock (what the routine does every 0.2 seconds of real time).
   void MusicClockTick();
+  // Counts real seconds towards the next ticks.
+  void AdvanceMusicClock(double realSeconds);
 
  private:
+  double clockElapsed_ = 0;
   static engine::Routine StartMusicGeneration(MusicTransitionController* self);
 };
 

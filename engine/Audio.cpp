@@ -166,6 +166,7 @@ bool AudioEngine::PostEvent(std::string_view name) {
       int pick = count == 1 ? 0 : static_cast<int>(choice_ % static_cast<uint32_t>(count - (last >= 0 ? 1 : 0)));
       if (count > 1 && last >= 0 && pick >= last) ++pick;
       last = pick;
+      lastPlayed_ = e->variations[pick];
       renderer_.Stage({AudioCommand::Kind::PlayVoice, e->bus, -1, e->variations[pick], e->gain, e->pan, 0});
       break;
     }

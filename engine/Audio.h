@@ -66,6 +66,8 @@ class AudioEngine {
   const AudioEvent* FindEvent(std::string_view name) const;
   std::vector<std::string> EventNames() const;
   const AudioClip* FindClip(std::string_view name) const;
+  // The clip the last posted sound event chose (nullptr before any).
+  const AudioClip* LastPlayedClip() const { return lastPlayed_; }
   // Called with the name of every event posted, known or not (developer tools and tests listen).
   std::function<void(std::string_view)> onPost;
 
@@ -95,6 +97,7 @@ class AudioEngine {
   std::vector<std::string> warnedUnknown_;
   std::vector<int> lastVariation_;
   uint32_t choice_ = 0x2545f491u;
+  const AudioClip* lastPlayed_ = nullptr;
   bool outputActive_ = false;
   double synthesisSeconds_ = 0;
 };

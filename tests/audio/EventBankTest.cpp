@@ -1,0 +1,200 @@
+// The sound-event bank and the audio project it is built from: lookup, variations, and clear errors for bad descriptions.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "audio/SoundEvents.h"
+#include "engine/Audio.h"
+#include "engine/AudioProject.h"
+#include "engine/Log.h"
+#include "tests/audio/AudioTestSupport.h"
+
+using namespace mavrel;
+using engine::AudioProject;
+using engine::LogLevel;
+
+namespace {
+
+const char* INSTRUMENTS = R"({"tick": {"osc": [{"wave": "sine"}], "env": [0.001, 0.05, 0, 0.02]}})";
+
+// A small project: one sound with three variations and two music layers.
+AudioProject SmallProject() {
+  AudioProject p;
+  engine::ParseInstruments(INSTRUMENTS, "Audio/Instruments.json", p);
+  engine::ParseEffects(R"({"Tick": {"variations": [
+      {"parts": [{"instrument": "tick", "notes": [[0, "C5", 0.05]]}]},
+      {"parts": [{"instrument": "tick", "notes": [[0, "E5", 0.05]]}]},
+      {"parts": [{"instrument": "tick", "notes": [[0, "G5", 0.05]]}]}]}})",
+                       "Audio/Effects.json", p);
+  engine::ParseMusic(R"({"layers": {
+      "L1": {"tempo": 120, "bars": 1, "parts": [{"instrument": "tick", "pattern": "x...", "pitch": "C4"}]},
+      "L2": {"tempo": 120, "bars": 1, "parts": [{"instrument": "tick", "pattern": "..x.", "pitch": "G4"}]}},
+    "events": {"Start": {"start": ["L1", "L2"]}, "Stop": {"stop": ["L1", "L2"], "fade": 0.5}}})",
+                     "Audio/Music.json", p);
+  engine::ParseMixer(R"({"parameters": {"MusicVolume": {"bus": "Music"}},
+      "snapshots": {"Both": {"L1": 0, "L2": 0}}, "initial": "Both"})",
+                     "Audio/Mixer.json", p);
+  return p;
+}
+
+}  // namespace
+
+TEST(AudioProject, ShippedProjectDefinesEverySoundEvent) {
+  engine::LogCapture log;
+  audio::test::TestAudio audio;
+  EXPECT_TRUE(audio.loaded);
+  EXPECT_FALSE(log.Has(LogLevel::Error, ""));
+  for (const char* name : audio::SoundEvents::ALL) EXPECT_NE(audio.engine.FindEvent(name), nullptr) << name;
+  EXPECT_STREQ(audio::SoundEvents::SFX_LEVEL_WOOSH_TO_POSITION, audio::SoundEvents::SFX_MENU_CHANGE_LEVEL);
+  float db = 1;
+  EXPECT_TRUE(audio.engine.Mixer().GetFloat("MusicVolume", db));
+  EXPECT_TRUE(audio.engine.Mixer().GetFloat("SFXVolume", db));
+}
+
+TEST(AudioEventBank, UnknownEventPlaysNothingAndWarnsOnce) {
+  engine::LogCapture log;
+  engine::AudioEngine engine;
+  ASSERT_TRUE(engine.Build(SmallProject(), {"", false, 1}));
+  std::vector<std::string> posted;
+  engine.onPost = [&](std::string_view n) { posted.emplace_back(n); };
+  EXPECT_FALSE(engine.PostEvent("Sfx/Nothing"));
+  EXPECT_FALSE(engine.PostEvent("Sfx/Nothing"));
+  EXPECT_EQ(log.Count(LogLevel::Warning, "\"Sfx/Nothing\""), 1);
+  EXPECT_TRUE(engine.PostEvent("Tick"));
+  EXPECT_EQ(posted, (std::vector<std::string>{"Sfx/Nothing", "Sfx/Nothing", "Tick"}));
+  EXPECT_EQ(engine.Renderer().ActiveVoices(), 0) << "silent clips never take a voice";
+}
+
+TEST(AudioEventBank, VariationsNeverRepeatAtOnceAndAllAreHeard) {
+  engine::AudioEngine engine;
+  ASSERT_TRUE(engine.Build(SmallProject(), {"", true, 1}));
+  std::set<const engine::AudioClip*> heard;
+  const engine::AudioClip* last = nullptr;
+  for (int i = 0; i < 30; ++i) {
+    ASSERT_TRUE(engine.PostEvent("Tick"));
+    EXPECT_NE(engine.LastPlayedClip(), last) << "post " << i;
+    last = engine.LastPlayedClip();
+    heard.insert(last);
+  }
+  EXPECT_EQ(heard.size(), 3u);
+}
+
+TEST(AudioEventBank, MusicEventsStartAndStopTheirLayersTogether) {
+  engine::AudioEngine engine;
+  ASSERT_TRUE(engine.Build(SmallProject(), {"", true, 1}));
+  auto& r = engine.Renderer();
+  ASSERT_TRUE(engine.PostEvent("Start"));
+  engine.RenderOffline(1000);
+  EXPECT_TRUE(r.LayerPlaying(0) && r.LayerPlaying(1));
+  EXPECT_EQ(r.LayerPosition(0), 1000u);
+  EXPECT_EQ(r.LayerPosition(1), 1000u);
+  engine.PostEvent("Start");  // already playing: nothing restarts
+  engine.RenderOffline(10);
+  EXPECT_EQ(r.LayerPosition(0), 1010u);
+  engine.PostEvent("Stop");
+  engine.RenderOffline(12000);  // half of the half-second fade
+  EXPECT_TRUE(r.LayerPlaying(0));
+  engine.RenderOffline(12001);
+  EXPECT_FALSE(r.LayerPlaying(0));
+  EXPECT_FALSE(r.LayerPlaying(1));
+}
+
+TEST(AudioProject, ProblemsNameTheFileTheItemAndTheFault) {
+  struct Row {
+    const char* file;
+    const char* text;
+    const char* fragment;
+  };
+  const Row rows[] = {
+      {"Effects", R"({"A": {"sound": )", "Audio/Effects.json: file: not valid JSON"},
+      {"Effects", R"([1, 2])", "the top level must be an object"},
+      {"Effects", R"({"A": {"sound": {"parts": [{"instrument": "piano", "notes": [[0, "C4", 1]]}]}}})",
+       "Audio/Effects.json: event \"A\": unknown instrument \"piano\""},
+      {"Effects", R"({"A": {"sound": {"parts": [{"instrument": "tick", "notes": [[0, "H4", 1]]}]}}})",
+       "\"H4\" is not a pitch"},
+      {"Effects", R"({"A": {"sound": {"parts": [{"instrument": "tick", "notes": [[0, "C4"]]}]}}})",
+       "a note must be [beat, pitch, beats, velocity?, pan?]"},
+      {"Effects", R"({"A": {"sound": {"gain": "loud", "parts": []}}})", "\"gain\" must be a number"},
+      {"Effects", R"({"A": {}})", "event \"A\": an event needs a \"sound\""},
+      {"Effects", R"({"A": {"bus": "Voice", "sound": {}}})", "unknown bus \"Voice\""},
+      {"Effects", R"({"A": {"sound": {"parts": [{"instrument": "tick", "pattern": "x?x"}]}}})",
+       "unknown pattern step '?'"},
+      {"Instruments", R"({"b": {"osc": [{"wave": "organ"}]}})", "instrument \"b\": unknown wave \"organ\""},
+      {"Instruments", R"({"b": {"like": "c"}})", "\"like\" names an unknown instrument \"c\""},
+      {"Instruments", R"({"b": {"env": [1, 2, 3, 4, 5]}})", "\"env\" must be a list of at most 4 numbers"},
+      {"Music", R"({"layers": {"L": {"parts": [{"instrument": "tick", "notes": [[0, "C4", 1]]}]}}})",
+       "Audio/Music.json: layer \"L\": a loop needs \"bars\" or \"length\""},
+      {"Music", R"({"events": {"Go": {"start": ["Nope"]}}})", "event \"Go\": unknown layer \"Nope\""},
+      {"Mixer", R"({"snapshots": {"S": {"Nope": 0}}})", "Audio/Mixer.json: snapshot \"S\": unknown layer \"Nope\""},
+      {"Mixer", R"({"parameters": {"P": {"bus": "Master"}}})", "parameter \"P\": unknown bus \"Master\""},
+  };
+  for (const Row& r : rows) {
+    engine::LogCapture log;
+    AudioProject p;
+    engine::ParseInstruments(INSTRUMENTS, "Audio/Instruments.json", p);
+    std::string file = std::string("Audio/") + r.file + ".json";
+    std::string name = r.file;
+    if (name == "Effects") engine::ParseEffects(r.text, file, p);
+    if (name == "Instruments") engine::ParseInstruments(r.text, file, p);
+    if (name == "Music") engine::ParseMusic(r.text, file, p);
+    if (name == "Mixer") engine::ParseMixer(r.text, file, p);
+    ASSERT_EQ(p.problems.size(), 1u) << r.text;
+    EXPECT_NE(p.problems[0].find(r.fragment), std::string::npos) << p.problems[0];
+    EXPECT_NE(p.problems[0].find(file), std::string::npos) << p.problems[0];
+    EXPECT_TRUE(log.Has(LogLevel::Error, r.fragment));
+    EXPECT_TRUE(p.sounds.empty() && p.layers.empty() && p.snapshots.empty()) << "the faulty item is left out";
+  }
+}
+
+TEST(AudioProject, MissingFolderIsReportedAndTheEngineStillRuns) {
+  engine::LogCapture log;
+  engine::AudioEngine engine;
+  engine::AudioSettings settings;
+  settings.folder = "/nonexistent/Audio";
+  EXPECT_FALSE(engine.Load(settings));
+  EXPECT_TRUE(log.Has(LogLevel::Error, "Audio/Effects.json: file: missing or unreadable"));
+  EXPECT_FALSE(engine.PostEvent("Sfx/Menu/Click"));
+  EXPECT_EQ(engine.RenderOffline(64).size(), 128u);
+}
+
+TEST(AudioProject, PitchNames) {
+  struct Row {
+    const char* text;
+    float pitch;
+  };
+  for (Row r : {Row{"C4", 60}, Row{"A4", 69}, Row{"F#3", 54}, Row{"Bb2", 46}, Row{"C-1", 0}, Row{"Cb4", 59},
+                Row{"62", 62}, Row{" D5 ", 74}}) {
+    float p = -1;
+    EXPECT_TRUE(engine::ParsePitch(r.text, p)) << r.text;
+    EXPECT_FLOAT_EQ(p, r.pitch) << r.text;
+  }
+  for (const char* bad : {"", "H2", "C", "C44", "C#x", "4a"}) {
+    float p;
+    EXPECT_FALSE(engine::ParsePitch(bad, p)) << bad;
+  }
+}
+
+TEST(AudioProject, PatternsArpsAndRepeatsFillTheLoop) {
+  AudioProject p;
+  engine::ParseInstruments(INSTRUMENTS, "Audio/Instruments.json", p);
+  engine::ParseMusic(R"({"layers": {"L": {"tempo": 120, "bars": 2, "parts": [
+      {"instrument": "tick", "pattern": "x.o.", "pitch": "C4"},
+      {"instrument": "tick", "arp": {"chords": [["C4+E4+G4", 2]], "step": 0.5}, "every": 2},
+      {"instrument": "tick", "notes": [[0, "C4+E4", 1]], "strum": 0.5}]}}})",
+                     "Audio/Music.json", p);
+  ASSERT_TRUE(p.problems.empty());
+  const engine::SynthScore& s = p.layers[0].score;
+  EXPECT_DOUBLE_EQ(s.length, 4.0);  // 8 beats at 120
+  // The 1-beat pattern repeats 8 times, two hits each.
+  ASSERT_EQ(s.parts[0].notes.size(), 16u);
+  EXPECT_DOUBLE_EQ(s.parts[0].notes[1].time, 0.25);
+  EXPECT_FLOAT_EQ(s.parts[0].notes[1].velocity, 0.5f);
+  // The arp: C E G C over 2 beats, repeated every 2 beats to fill 8.
+  ASSERT_EQ(s.parts[1].notes.size(), 16u);
+  EXPECT_FLOAT_EQ(s.parts[1].notes[3].pitch, 60);
+  EXPECT_FLOAT_EQ(s.parts[1].notes[2].pitch, 67);
+  EXPECT_DOUBLE_EQ(s.parts[1].notes[4].time, 1.0);
+  // The strummed chord: the second note half a beat late.
+  EXPECT_DOUBLE_EQ(s.parts[2].notes[1].time, 0.25);
+}
