@@ -4,7 +4,10 @@
 Every part is one type number; its pattern is drawn in a 100 x 100 tile, edge to edge wherever it must
 join a neighbour, so that parts side by side make one shape. Pictures are written as 4 x 4 grids of part
 names. Run it from anywhere; `--preview FILE.svg` also writes a sheet of every picture for a look.
-Shuffles are not made here: `mavrel-levels generate` writes them from the level files.
+Shuffles are not made here: `mavrel-levels generate` writes them from the level files, so after a
+picture changes run `mavrel-levels generate assets --picture N` (or all) and `mavrel-levels check assets`.
+Type numbers go to the used parts in catalogue order: add new parts at the end of build_parts() so the
+numbers of the parts already shipped stay the same.
 """
 import argparse
 import math
@@ -356,6 +359,8 @@ def build_parts():
     part("kitetail/c", [path("M0,0 C40,30 10,60 50,80 C70,90 80,96 84,100", "none",
                              ' stroke="%s" stroke-width="5" stroke-linecap="round"' % C("w")),
                         poly([(40, 50), (62, 36), (58, 64)], C("c")), poly([(40, 50), (18, 38), (24, 64)], C("c"))])
+    # Parts added later go last, so the type numbers of the earlier ones stay as they are.
+    part("slit/v", block(C("v")) + [rect(42, 22, 16, 56, INK, 8), rect(30, 42, 40, 12, INK, 6)])
 
 
 build_parts()
@@ -502,7 +507,7 @@ PICTURES = [
                 . . . ."""),
     ("Castle", """merlon/v . . merlon/v
                   B/v merlon/v merlon/v B/v
-                  B/v B/v B/v B/v
+                  slit/v B/v B/v slit/v
                   B/v Cbr/v Cbl/v B/v"""),
     ("Bow tie", """. . . .
                    . Tbl/v Tbr/v .
