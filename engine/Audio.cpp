@@ -45,9 +45,7 @@ void SynthesiseAll(const std::vector<const SynthScore*>& scores, std::vector<std
 
 AudioEngine::AudioEngine() : mixer_(&renderer_) {}
 
-AudioEngine::~AudioEngine() {
-  if (Audio::Current() == this) Audio::SetCurrent(nullptr);
-}
+AudioEngine::~AudioEngine() { Audio::Forget(this); }
 
 bool AudioEngine::Load(const AudioSettings& settings) {
   std::string folder = settings.folder.empty() ? Resources::Root() + "/Audio" : settings.folder;
@@ -228,6 +226,12 @@ void Audio::SetCurrent(AudioEngine* engine) { CurrentSlot() = engine ? engine : 
 void Audio::Shutdown() {
   if (CurrentSlot() == Started().get()) CurrentSlot() = nullptr;
   Started().reset();
+}
+
+void Audio::Forget(AudioEngine* engine) {
+  if (CurrentSlot() != engine) return;
+  AudioEngine* started = Started().get();
+  CurrentSlot() = started != engine ? started : nullptr;
 }
 
 bool Audio::PostEvent(std::string_view name) {

@@ -115,6 +115,11 @@ class Audio {
   static void Shutdown();
   // Posts to the current engine; false when there is none or the name is unknown.
   static bool PostEvent(std::string_view name);
+
+ private:
+  friend class AudioEngine;
+  // An engine going away stops being current.
+  static void Forget(AudioEngine* engine);
 };
 
 }  // namespace mavrel::engine
