@@ -48,6 +48,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
   cli.add_option("--replay", out.replay, "Scripted input file (headless)")->check(CLI::ExistingFile);
   cli.add_option("--log-level", logLevel, "debug, info, warning, error or off")
       ->check(CLI::IsMember({"debug", "info", "warning", "warn", "error", "off"}));
+  cli.add_option("--board", out.board, "Developer: play one picture and its shuffles, PICTURE-DIFFICULTY (e.g. 12-3)");
   cli.add_option("--contact-sheet", out.contactSheet, "Developer: write every picture's thumbnail to a PNG and exit");
   try {
     cli.parse(argc, argv);

@@ -23,6 +23,7 @@ struct Options {
   std::string replay;
   engine::LogLevel logLevel = engine::LogLevel::Info;
   std::string contactSheet;     // developer: PNG of every picture's thumbnail
+  std::string board;            // developer: play one picture, "<picture>-<difficulty>"
 };
 
 // Parses the command line. On a bad option or value prints what is wrong and returns the exit

@@ -2,6 +2,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/BoardScene.h"
 #include "app/GameScene.h"
 #include "app/Options.h"
 #include "engine/Application.h"
@@ -52,7 +53,15 @@ int main(int argc, char** argv) {
   if (!options.contactSheet.empty()) return app::WriteContactSheet(*backend->GetRenderer(), options.contactSheet);
 
   engine::Scene scene;
-  app::BuildGameScene(scene, options);
+  if (!options.board.empty()) {
+    std::string error;
+    if (!app::BuildBoardScene(scene, options.board, &error)) {
+      std::cerr << "mavrel: --board: " << error << "\n";
+      return 2;
+    }
+  } else {
+    app::BuildGameScene(scene, options);
+  }
 
   engine::RunOptions run;
   run.frames = options.frames;

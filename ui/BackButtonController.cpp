@@ -1,0 +1,42 @@
+#include "ui/BackButtonController.h"
+
+#include "audio/SoundManager.h"
+#include "engine/Platform.h"
+#include "engine/Scene.h"
+#include "game/GameController.h"
+#include "ui/GameRootScene.h"
+#include "ui/HistoryApi.h"
+#include "ui/LevelSelectScene.h"
+#include "ui/ModeSelectScene.h"
+#include "ui/PauseScene.h"
+
+namespace mavrel::ui {
+
+void BackButtonController::OnUpdate() {
+  if (!scene().input().backPressed) return;
+  SceneClass last = Scenes::LastShownScene();
+  bool click = true;
+  if (last == SceneClassOf<LevelSelectScene>()) {
+    HistoryApi::ChangeTo<ModeSelectScene>();
+  } else if (last == SceneClassOf<ModeSelectScene>()) {
+    click = false;
+    engine::Device::Quit(0);
+  } else if (last == SceneClassOf<GameRootScene>()) {
+    game::GameController::Instance().ShowPauseMenu();
+  } else if (last == SceneClassOf<PauseScene>()) {
+    HistoryApi::Previous<LevelSelectScene>();
+    if (gamePaused) {
+      game::GameController::Instance().Broadcast<game::PauseGameMessage>(false);
+      gamePaused = false;
+    }
+  } else {
+    click = false;
+  }
+  if (click) audio::SoundManager::PlayBackButtonClick();
+}
+
+void BackButton::UI_LevelSelect_ClickBackButton() { HistoryApi::ChangeTo<ModeSelectScene>(); }
+
+void SettingsButton::UI_LevelSelect_ClickSettingsButton() { HistoryApi::ChangeTo<PauseScene>(); }
+
+}  // namespace mavrel::ui

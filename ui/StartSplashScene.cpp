@@ -1,0 +1,38 @@
+#include "ui/StartSplashScene.h"
+
+#include "engine/Log.h"
+#include "ui/HistoryApi.h"
+#include "ui/ModeSelectScene.h"
+
+namespace mavrel::ui {
+
+namespace {
+const engine::Color VISIBLE{1, 1, 1, 1};
+const engine::Color HIDDEN{1, 1, 1, 0};
+}  // namespace
+
+void TouchToContinue::OnStart() {
+  if (touchArea) touchArea->interactable = false;
+  if (continueText) continueText->color = HIDDEN;
+  StartRoutine(Appear(this));
+}
+
+engine::Routine TouchToContinue::Appear(TouchToContinue* self) {
+  co_yield engine::Wait::RealSeconds(APPEAR_DELAY);
+  float elapsed = 0;
+  while (elapsed < FADE_SECONDS) {
+    if (self->continueText) self->continueText->color = engine::Lerp(HIDDEN, VISIBLE, elapsed / FADE_SECONDS);
+    elapsed += self->time().deltaTime;
+    co_yield engine::Wait::EndOfFrame();
+  }
+  if (self->continueText) self->continueText->color = VISIBLE;
+  if (self->touchArea) self->touchArea->interactable = true;
+  if (self->blinkAnimation) self->blinkAnimation->Play("Blink");
+}
+
+void TouchToContinue::ShowLevelSelect() {
+  // No game service or daily reward exists on this build yet: the menus follow at once.
+  HistoryApi::RootChangeTo<ModeSelectScene>();
+}
+
+}  // namespace mavrel::ui
