@@ -7,6 +7,7 @@
 #include "board/PoolSetup.h"
 #include "board/TileAreaController.h"
 #include "board/TileMoveController.h"
+#include "board/TilePatternLayer.h"
 #include "board/TilePoolBehaviour.h"
 #include "board/TileSetup.h"
 #include "engine/Particles.h"
@@ -66,7 +67,7 @@ std::shared_ptr<const engine::Prefab> MakeTilePrefab(const BoardArt& art) {
     backRenderer.color = GridUtils::DEFAULT_COLOR;
     backRenderer.size = {1, 1};
     engine::Node& pattern = tile.AddChild("Pattern");
-    auto& patternRenderer = pattern.AddComponent<engine::SpriteRenderer>();
+    auto& patternRenderer = pattern.AddComponent<TilePatternRenderer>();
     patternRenderer.size = {PATTERN_SIZE, PATTERN_SIZE};
     auto& setup = tile.AddComponent<TileSetup>();
     setup.patterns = patterns;
@@ -95,6 +96,7 @@ Board BuildBoard(engine::Node& parent, const BoardArt& art) {
   board.tiles->transform().localPosition = {-0.375f, -0.375f, 0};
   board.tiles->transform().localScale = {0.25f, 0.25f, 1};
   board.tilePool = &board.tiles->AddComponent<TilePoolBehaviour>();
+  board.tiles->AddComponent<TilePatternLayer>();
 
   board.trail = &board.root->AddChild("Trail");
   board.trailEmitter = &board.trail->AddComponent<engine::ParticleEmitter>();

@@ -6,8 +6,9 @@
 //   Board                      GridControllerBehaviour, TileMoveController
 //     TileArea                 TileAreaController (scales itself by 4 and centres at (1.5, 1.5, -1))
 //       Backdrop               a faint panel under the tiles
-//       Tiles                  TilePoolBehaviour; local scale 1/4, so one tile unit is one world unit
-//         Tile x 104           pooled copies of the template
+//       Tiles                  TilePoolBehaviour, TilePatternLayer; local scale 1/4, so one tile
+//                              unit is one world unit
+//         Tile x 104           pooled copies of the template (parts drawn after all backgrounds)
 //     Trail                    ParticleEmitter, drawn over the tiles
 //     TileTemplate (inactive)  the template the pool copies
 // The camera must sit in front of the board (z below -1) for the ray casts to find the tiles.
