@@ -1,0 +1,191 @@
+#include "app/BoardScene.h"
+
+#include <memory>
+
+#include "audio/SoundManager.h"
+#include "board/BoardBuilder.h"
+#include "board/TileAreaController.h"
+#include "engine/Log.h"
+#include "engine/Render.h"
+#include "game/GameController.h"
+#include "game/GameMode.h"
+#include "game/Messages.h"
+#include "input/InputHandler.h"
+#include "model/LevelLoader.h"
+#include "model/LevelLoaderBehaviour.h"
+#include "model/LevelNumber.h"
+#include "model/LevelShufflePair.h"
+#include "model/Sequence.h"
+#include "model/Thumbnails.h"
+#include "util/FrameRateSetter.h"
+
+namespace mavrel::app {
+
+using engine::Color;
+using engine::Node;
+
+namespace {
+
+const Color BACKGROUND_TOP = Color::Hex(0x1b1f4a);
+const Color BACKGROUND_BOTTOM = Color::Hex(0x0f5e63);
+const Color LABEL = Color::Hex(0xeef1ff);
+const Color LABEL_SOFT = Color::Hex(0xeef1ff, 0.6f);
+
+// World units of the board (4 of them) across 900 of the 1920 canvas rows.
+constexpr float ORTHOGRAPHIC_SIZE = 1920.0f / 2 / (900.0f / 4);
+// The board's centre sits this many canvas units below the middle of the screen.
+constexpr float BOARD_DROP = 110;
+
+// The game mode of this scene: the same picture again and again, each time with a new shuffle.
+// It does not announce a sequence, so nothing of the player's progress is touched.
+class BoardPlayMode : public game::GameMode {
+ public:
+  BoardPlayMode(model::LevelNumber number, engine::UiText* movesLabel) : number_(number), movesLabel_(movesLabel) {
+    selectedSequence = std::make_shared<model::Sequence>(0.0f, 0);
+    NewShuffle();
+  }
+
+  game::GameModeType GetModeType() const override { return game::GameModeType::PRACTICE; }
+  void InitGameMode(std::shared_ptr<model::Sequence> seq) override { selectedSequence = std::move(seq); }
+  // Puts the board in place and shows the first shuffle.
+  void Start() override {
+    auto& area = board::TileAreaController::Instance();
+    area.node().transform().localPosition = area.screenCenter;
+    game::GameController::Instance().Broadcast<game::StartNextLevelMessage>(current_);
+  }
+  void OnPictureComplete() override {
+    NewShuffle();
+    game::GameController::Instance().Broadcast<game::SwitchLevelMessage>(current_);
+  }
+  void OnGridUpdate(model::Grid&, model::Grid&) override { ShowMoves(moves_ + 1); }
+  void AfterShuffle() override { ShowMoves(0); }
+  model::LevelShufflePair& GetCurrentLevel() override { return current_; }
+  std::shared_ptr<model::Sequence> GetSelectedSequence() const override { return selectedSequence; }
+
+  void OnGameComplete() override {}
+  bool IsGameCompleted() const override { return false; }
+  void OnPictureFailed() override {}
+  void OnGameFailed() override {}
+  bool DisplayTutorial() const override { return false; }
+  void OnTimeCardUsed(progress::TimeCardSize) override {}
+  void OnHurryUp() override {}
+  void OnGameSceneVisible() override {}
+  void CorrectImageShown(bool) override {}
+  void PlayerIsTouchingGrid(bool) override {}
+
+ private:
+  void NewShuffle() {
+    current_ = model::LevelShufflePair(number_, model::LevelLoader::GetPicture(number_.level),
+                                       model::LevelLoader::GetRandomShuffle(number_));
+    // Said so that a board seen here can be set up again (the level tool solves it, for example).
+    std::string tiles;
+    for (int v : current_.shuffle->ListTiles()) tiles += (tiles.empty() ? "" : ",") + std::to_string(v);
+    engine::Log::Info("Board " + number_.ToString() + " shuffled: " + tiles);
+  }
+  void ShowMoves(int moves) {
+    moves_ = moves;
+    if (movesLabel_) movesLabel_->text = "MOVES " + std::to_string(moves_);
+  }
+
+  model::LevelNumber number_;
+  model::LevelShufflePair current_;
+  engine::UiText* movesLabel_;
+  int moves_ = 0;
+};
+
+// Starts the mode once everything has started (the tile area knows its places by then).
+class BoardSceneStarter : public engine::Component {
+ public:
+  std::shared_ptr<BoardPlayMode> mode;
+  void OnUpdate() override {
+    if (!mode) return;
+    game::GameController::Instance().StartMode(std::move(mode));
+    mode = nullptr;
+  }
+};
+
+Node& AddUi(Node& parent, const char* name, float x, float y) {
+  Node& n = parent.AddChild(name);
+  n.transform().localPosition = {x, y, 0};
+  return n;
+}
+
+engine::UiText& AddLabel(Node& parent, const char* name, float y, float size, bool bold, Color color) {
+  auto& text = AddUi(parent, name, 540, y).AddComponent<engine::UiText>();
+  text.size = {1000, size * 1.6f};
+  text.fontSize = size;
+  text.bold = bold;
+  text.color = color;
+  return text;
+}
+
+bool Fail(const std::string& message, std::string* error) {
+  engine::Log::Error(message);
+  if (error) *error = message;
+  return false;
+}
+
+}  // namespace
+
+bool BuildBoardScene(engine::Scene& scene, const std::string& levelNumberText, std::string* error) {
+  model::LevelNumber number;
+  try {
+    number = model::LevelNumber(levelNumberText);
+  } catch (const std::exception& e) {
+    return Fail("--board " + levelNumberText + ": not a level number PICTURE-DIFFICULTY (" + e.what() + ")", error);
+  }
+  if (number.difficulty < 1) return Fail("--board " + levelNumberText + ": the difficulty starts at 1", error);
+
+  Node& root = scene.Root();
+  // The catalogue loads as soon as its component is created: the picture can be checked at once.
+  Node& loader = root.AddChild("LevelLoader");
+  loader.AddComponent<model::LevelLoaderBehaviour>();
+  auto picture = model::LevelLoader::FindPicture(number.level);
+  if (!picture) {
+    loader.Destroy();
+    return Fail("--board " + levelNumberText + ": there is no picture " + std::to_string(number.level) + " in " +
+                    engine::Resources::Root() + "/Levels",
+                error);
+  }
+
+  Node& cameraNode = root.AddChild("Main Camera");
+  cameraNode.transform().localPosition = {1.5f, 1.5f + BOARD_DROP * 4 / 900.0f, -10};
+  auto& camera = cameraNode.AddComponent<engine::Camera>();
+  camera.orthographicSize = ORTHOGRAPHIC_SIZE;
+  camera.background = BACKGROUND_TOP;
+  scene.SetMainCamera(&camera);
+
+  // The background is drawn before the board, the labels after it.
+  Node& backdrop = root.AddChild("Backdrop");
+  backdrop.AddComponent<engine::Canvas>();
+  auto& gradient = AddUi(backdrop, "Gradient", 540, 960).AddComponent<engine::UiImage>();
+  gradient.size = {1080, 1920};
+  gradient.color = BACKGROUND_TOP;
+  gradient.verticalGradient = true;
+  gradient.gradientBottom = BACKGROUND_BOTTOM;
+
+  Node& controllerNode = root.AddChild("GameController");
+  controllerNode.AddComponent<util::FrameRateSetter>();
+  controllerNode.AddComponent<audio::SoundManager>();
+  controllerNode.AddComponent<game::GameController>();
+  auto& input = controllerNode.AddComponent<input::InputHandler>();
+  input.ObjectDetectorType = input::NodeDetectorTypes::RAYCAST3D;
+  auto& starter = controllerNode.AddComponent<BoardSceneStarter>();
+
+  board::BoardArt art = board::BoardArt::Load();
+  board::BuildBoard(controllerNode, art);
+
+  Node& canvas = controllerNode.AddChild("Canvas");
+  canvas.AddComponent<engine::Canvas>();
+  auto& thumbnail = AddUi(canvas, "Thumbnail", 540, 250).AddComponent<engine::UiImage>();
+  thumbnail.size = {260, 260};
+  thumbnail.sprite = model::Thumbnails::BuildThumbnail(*picture);
+  AddLabel(canvas, "Level", 440, 54, true, LABEL).text = "PICTURE " + number.ToString();
+  auto& moves = AddLabel(canvas, "Moves", 1670, 44, false, LABEL_SOFT);
+  moves.text = "MOVES 0";
+
+  starter.mode = std::make_shared<BoardPlayMode>(number, &moves);
+  return true;
+}
+
+}  // namespace mavrel::app
