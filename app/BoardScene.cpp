@@ -132,9 +132,9 @@ bool BuildBoardScene(engine::Scene& scene, const std::string& levelNumberText, s
   try {
     number = model::LevelNumber(levelNumberText);
   } catch (const std::exception& e) {
-    return Fail("--board " + levelNumberText + ": not a level number PICTURE-DIFFICULTY (" + e.what() + ")", error);
+    return Fail("\"" + levelNumberText + "\" is not a level number PICTURE-DIFFICULTY (" + e.what() + ")", error);
   }
-  if (number.difficulty < 1) return Fail("--board " + levelNumberText + ": the difficulty starts at 1", error);
+  if (number.difficulty < 1) return Fail(levelNumberText + ": the difficulty starts at 1", error);
 
   Node& root = scene.Root();
   // The catalogue loads as soon as its component is created: the picture can be checked at once.
@@ -143,7 +143,7 @@ bool BuildBoardScene(engine::Scene& scene, const std::string& levelNumberText, s
   auto picture = model::LevelLoader::FindPicture(number.level);
   if (!picture) {
     loader.Destroy();
-    return Fail("--board " + levelNumberText + ": there is no picture " + std::to_string(number.level) + " in " +
+    return Fail(levelNumberText + ": there is no picture " + std::to_string(number.level) + " in " +
                     engine::Resources::Root() + "/Levels",
                 error);
   }
