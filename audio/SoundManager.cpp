@@ -4,13 +4,11 @@
 #include "engine/Audio.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
+#include "progress/TimeCardSize.h"
 
 namespace mavrel::audio {
 
 namespace {
-
-// The time-card sizes in the shared order: SMALL 0, MEDIUM 1, LARGE 2.
-int SizeIndex(progress::TimeCardSize size) { return static_cast<int>(size); }
 
 bool ReadSwitch(const char* key) { return engine::Prefs::Current().GetString(key, "ON") != "OFF"; }
 
@@ -35,20 +33,18 @@ void SoundManager::PlayShuffle() { PostEvent(SoundEvents::SFX_GAME_PLAY_SHUFFLE)
 void SoundManager::PlayCardThrow() { PostEvent(SoundEvents::SFX_PRICE_CARDSWOOSH); }
 
 void SoundManager::PlayUseTimeCard(progress::TimeCardSize size) {
-  switch (SizeIndex(size)) {
-    case 0: PostEvent(SoundEvents::SFX_USE_TIME_CARD); break;
-    case 1: PostEvent(SoundEvents::SFX_USE_TIME_CARD_2); break;
-    case 2: PostEvent(SoundEvents::SFX_USE_TIME_CARD_3); break;
-    default: break;
+  switch (size) {
+    case progress::TimeCardSize::SMALL: PostEvent(SoundEvents::SFX_USE_TIME_CARD); break;
+    case progress::TimeCardSize::MEDIUM: PostEvent(SoundEvents::SFX_USE_TIME_CARD_2); break;
+    case progress::TimeCardSize::LARGE: PostEvent(SoundEvents::SFX_USE_TIME_CARD_3); break;
   }
 }
 
 void SoundManager::PlayCardCollect(progress::TimeCardSize size) {
-  switch (SizeIndex(size)) {
-    case 0: PostEvent(SoundEvents::SFX_PRICE_CARDBLING); break;
-    case 1: PostEvent(SoundEvents::SFX_PRICE_CARDBLING_2); break;
-    case 2: PostEvent(SoundEvents::SFX_PRICE_CARDBLING_3); break;
-    default: break;
+  switch (size) {
+    case progress::TimeCardSize::SMALL: PostEvent(SoundEvents::SFX_PRICE_CARDBLING); break;
+    case progress::TimeCardSize::MEDIUM: PostEvent(SoundEvents::SFX_PRICE_CARDBLING_2); break;
+    case progress::TimeCardSize::LARGE: PostEvent(SoundEvents::SFX_PRICE_CARDBLING_3); break;
   }
 }
 

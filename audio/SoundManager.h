@@ -4,12 +4,10 @@
 #include <string_view>
 
 #include "game/TorvaneSingletonBehaviour.h"
+#include "progress/TimeCardSize.h"
 
 namespace mavrel::engine {
 class AudioMixer;
-}
-namespace mavrel::progress {
-enum class TimeCardSize;
 }
 
 namespace mavrel::audio {

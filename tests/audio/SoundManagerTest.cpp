@@ -14,10 +14,9 @@ using namespace mavrel;
 using audio::SoundEvents;
 using audio::SoundManager;
 using engine::LogLevel;
+using progress::TimeCardSize;
 
 namespace {
-
-progress::TimeCardSize Size(int i) { return static_cast<progress::TimeCardSize>(i); }
 
 struct Sounds : ::testing::Test {
   audio::test::TestAudio audio;
@@ -45,15 +44,15 @@ TEST_F(Sounds, EachOperationPostsItsEvent) {
       {SoundManager::PlayLevelSwitch, "Sfx/Menu/Change Level"},
       {SoundManager::PlayLevelSelectWooshToPosition, "Sfx/Menu/Change Level"},
       {SoundManager::PlayBackButtonClick, "Sfx/Menu/Back Button"},
-      {[] { SoundManager::PlayUseTimeCard(Size(0)); }, "Sfx/Game/Level/Use Card"},
-      {[] { SoundManager::PlayUseTimeCard(Size(1)); }, "Sfx/Game/Level/Use Card 2"},
-      {[] { SoundManager::PlayUseTimeCard(Size(2)); }, "Sfx/Game/Level/Use Card 3"},
+      {[] { SoundManager::PlayUseTimeCard(TimeCardSize::SMALL); }, "Sfx/Game/Level/Use Card"},
+      {[] { SoundManager::PlayUseTimeCard(TimeCardSize::MEDIUM); }, "Sfx/Game/Level/Use Card 2"},
+      {[] { SoundManager::PlayUseTimeCard(TimeCardSize::LARGE); }, "Sfx/Game/Level/Use Card 3"},
       {SoundManager::PlayLootDrop, "Price/Box Swoosh"},
       {SoundManager::PlayLidShake, "Price/Box Shake"},
       {SoundManager::PlayLootOpen, "Price/Box Bling"},
-      {[] { SoundManager::PlayCardCollect(Size(0)); }, "Price/Card Bling"},
-      {[] { SoundManager::PlayCardCollect(Size(1)); }, "Price/Card Bling2"},
-      {[] { SoundManager::PlayCardCollect(Size(2)); }, "Price/Card Bling3"},
+      {[] { SoundManager::PlayCardCollect(TimeCardSize::SMALL); }, "Price/Card Bling"},
+      {[] { SoundManager::PlayCardCollect(TimeCardSize::MEDIUM); }, "Price/Card Bling2"},
+      {[] { SoundManager::PlayCardCollect(TimeCardSize::LARGE); }, "Price/Card Bling3"},
       {SoundManager::PlayButton1, "Sfx/Menu/Click"},
       {SoundManager::PlayLocked, "Sfx/Menu/Locked"},
       {SoundManager::PlayUnlock, "Sfx/Menu/Unlock"},
