@@ -56,12 +56,8 @@ void SoundManager::PlayHurryUpSound(int secondsLeft) {
   else if (secondsLeft == 1) PostEvent(SoundEvents::SFX_HURRY_UP_1S);
 }
 
-void SoundManager::PlayButton1() {
-  if (IsInstantiated()) Instance()._PlayButton1();
-}
-void SoundManager::PlayLocked() {
-  if (IsInstantiated()) Instance()._PlayLocked();
-}
+void SoundManager::PlayButton1() { Instance()._PlayButton1(); }
+void SoundManager::PlayLocked() { Instance()._PlayLocked(); }
 void SoundManager::_PlayButton1() { PostEvent(SoundEvents::SFX_MENU_CLICK); }
 void SoundManager::_StartLevel() { PostEvent(SoundEvents::SFX_MENU_START_LEVEL); }
 void SoundManager::_PlayLocked() { PostEvent(SoundEvents::SFX_MENU_LOCKED); }
