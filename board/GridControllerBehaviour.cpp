@@ -11,6 +11,7 @@
 #include "engine/Scene.h"
 #include "game/GameController.h"
 #include "game/Globals.h"
+#include "game/SceneHooks.h"
 #include "model/LevelShufflePair.h"
 #include "model/Sequence.h"
 #include "progress/PuzzlePlayerStats.h"
@@ -65,6 +66,7 @@ void GridControllerBehaviour::ListenStartNextLevel(model::LevelShufflePair& pair
 }
 
 void GridControllerBehaviour::StartLevel() {
+  game::SceneHooks::Current().RootChangeTo(game::SceneId::GameRootScene);
   LoadLevel();
   game::Globals::touchEnabled = false;
   auto queue = std::make_shared<util::SequencedQueue>();

@@ -6,6 +6,7 @@
 #include "BoardTestSupport.h"
 #include "board/GridAnimations.h"
 #include "engine/Time.h"
+#include "game/SceneHooks.h"
 
 using namespace mavrel;
 using boardtest::BoardScene;
@@ -26,7 +27,14 @@ struct SequenceScene : BoardScene {
 }  // namespace
 
 TEST_F(SequenceScene, APictureShowsSolvedThenShrinksThenShowsItsShuffleAndAllowsDragging) {
+  struct Hooks : game::SceneHooks {
+    std::vector<game::SceneId> roots;
+    void RootChangeTo(game::SceneId scene) override { roots.push_back(scene); }
+  } hooks;
+  game::SceneHooks::Set(&hooks);
   StartPicture(TARGET, SHUFFLE, false);
+  game::SceneHooks::Set(nullptr);
+  EXPECT_EQ(hooks.roots, std::vector<game::SceneId>{game::SceneId::GameRootScene}) << "the game board becomes the root";
   EXPECT_FALSE(game::Globals::touchEnabled);
   EXPECT_EQ(Shown(), TARGET);
   EXPECT_NEAR(Scale(), 0.97f, 1e-6f);
