@@ -10,9 +10,12 @@
 //                              unit is one world unit
 //         Tile x 104           pooled copies of the template (parts drawn after all backgrounds)
 //     Trail                    ParticleEmitter, drawn over the tiles
-//     TileTemplate (inactive)  the template the pool copies
-// The camera must sit in front of the board (z below -1) for the ray casts to find the tiles.
-// `parent` must lie under the game controller's node so that the board hears the bus.
+//     Templates (inactive)
+//       Tile                   the template the pool copies
+// The camera must sit in front of the board (z below -1) for the ray casts to find the tiles, and
+// the scene's input handler must detect with RAYCAST3D. `parent` must lie under the game
+// controller's node so that the board hears the bus; a canvas background must come earlier in the
+// tree than the board (the tree is drawn in order).
 #pragma once
 
 #include <memory>
