@@ -6,6 +6,7 @@
 #include "app/GameScene.h"
 #include "app/Options.h"
 #include "engine/Application.h"
+#include "engine/Audio.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -13,6 +14,7 @@
 #include "engine/Resources.h"
 #include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/platform/headless/Replay.h"
+#include "engine/platform/sdl/SdlAudio.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 
 using namespace mavrel;
@@ -28,6 +30,12 @@ int main(int argc, char** argv) {
 
   engine::Prefs& prefs =
       engine::Prefs::Open(options.prefs.empty() ? engine::Prefs::DefaultPath().string() : options.prefs);
+
+  // Sounds are synthesised only where they can be heard; headless runs keep events and mixes silent.
+  engine::AudioSettings audioSettings;
+  audioSettings.synthesise = !options.headless && options.contactSheet.empty();
+  engine::AudioEngine& audio = engine::Audio::Start(audioSettings);
+  std::unique_ptr<engine::AudioOutput> audioOutput;
 
   std::unique_ptr<engine::Backend> backend;
   if (options.headless || !options.contactSheet.empty()) {
@@ -49,6 +57,7 @@ int main(int argc, char** argv) {
     backend = engine::sdl::CreateWindowBackend({});
     if (!backend) return 1;
   }
+  audioOutput = engine::sdl::CreateAudioOutput(audio, backend->Headless());
 
   if (!options.contactSheet.empty()) return app::WriteContactSheet(*backend->GetRenderer(), options.contactSheet);
 

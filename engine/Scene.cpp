@@ -248,8 +248,8 @@ bool Scene::Ready(const Running& r, WaitKind phase) const {
   if (time_.frameCount <= r.armedFrame) return false;
   switch (w.kind) {
     case WaitKind::NextFrame: return true;
-    case WaitKind::GameSeconds: return time_.time + 1e-9 >= r.resumeAt;
-    case WaitKind::RealSeconds: return time_.realtimeSinceStartup + 1e-9 >= r.resumeAt;
+    case WaitKind::GameSeconds: return time_.time + 1e-5 >= r.resumeAt;
+    case WaitKind::RealSeconds: return time_.realtimeSinceStartup + 1e-5 >= r.resumeAt;
     case WaitKind::Routine: return !w.routine || w.routine->Done();
     case WaitKind::Running: return !IsRunning(w.running);
     case WaitKind::Follow: {

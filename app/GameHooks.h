@@ -1,0 +1,24 @@
+// The game flow's hooks into this build's scenes and platform: navigation by scene id, the
+// sequence menu's selection, and the device's vibration and achievements.
+#pragma once
+
+#include "game/PlatformHooks.h"
+#include "game/SceneHooks.h"
+
+namespace mavrel::app {
+
+class GameSceneHooks : public game::SceneHooks {
+ public:
+  void RootChangeTo(game::SceneId scene) override;
+  void ChangeTo(game::SceneId scene) override;
+  void Previous(game::SceneId fallback) override;
+  void SetSelectedSequence(int sequenceNumber) override;
+};
+
+class DesktopPlatformHooks : public game::PlatformHooks {
+ public:
+  void UnlockAchievement(std::string_view name) override;
+  void Vibrate() override;
+};
+
+}  // namespace mavrel::app
