@@ -105,7 +105,14 @@ void SequenceCardController::UpdateCardDetails(bool waitingUnlock) {
     if (pictures > boxes.size())
       engine::Log::Warning("Sequence " + std::to_string(sequenceNumber) + " has " + std::to_string(pictures) +
                            " pictures but its card has " + std::to_string(boxes.size()) + " thumbnail slots");
-    if (glg) glg->Layout();
+    if (glg) {
+      glg->Layout();
+      const int rows = static_cast<int>((std::min(pictures, boxes.size()) + glg->columns - 1) / glg->columns);
+      float height = rows * glg->cellSize.y + std::max(0, rows - 1) * glg->spacing + thumbnailAreaPadding;
+      height = std::max(height, thumbnailAreaMinHeight);
+      if (thumbnailArea) thumbnailArea->size.y = height;
+      if (lockVeil) lockVeil->size.y = height;
+    }
   }
 
   const bool unlocked = PuzzlePlayerStats::sequenceUnlockState.IsActivated(sequenceNumber) || sequenceNumber == 1;
@@ -145,6 +152,8 @@ void SequenceCardController::UpdateRewardBoxes() {
   const BoxSprites& normalSprites = gui.GetBoxSprites(normalType);
   if (normalLid) normalLid->sprite = normalSprites.lid;
   if (normalBottom) normalBottom->sprite = normalSprites.bottom;
+  if (normalButtonLid) normalButtonLid->sprite = normalSprites.lid;
+  if (normalButtonBottom) normalButtonBottom->sprite = normalSprites.bottom;
   SetCoolDownDisplay(normalLid, normalBottom, normalCoolDown, false);
 
   const bool hasHard = sequenceNumber != 1;
@@ -158,6 +167,8 @@ void SequenceCardController::UpdateRewardBoxes() {
   const BoxSprites& hardSprites = gui.GetBoxSprites(hardType);
   if (hardLid) hardLid->sprite = hardSprites.lid;
   if (hardBottom) hardBottom->sprite = hardSprites.bottom;
+  if (hardButtonLid) hardButtonLid->sprite = hardSprites.lid;
+  if (hardButtonBottom) hardButtonBottom->sprite = hardSprites.bottom;
   SetCoolDownDisplay(hardLid, hardBottom, hardCoolDown, true);
 }
 

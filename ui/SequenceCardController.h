@@ -54,6 +54,16 @@ class SequenceCardController : public engine::Component, public ISequenceCard, p
   float normalButtonY = -130, normalButtonAloneY = 10;
   engine::Node* normalRewardGroup = nullptr;  // moved to normalBoxAloneX when there is no hard reward
   engine::Node* normalButton = nullptr;       // moved to normalButtonAloneY when there is no hard play
+  // The backdrop of the thumbnails and the veil of the lock, sized to the rows of thumbnails.
+  engine::UiImage* thumbnailArea = nullptr;
+  engine::UiImage* lockVeil = nullptr;
+  float thumbnailAreaPadding = 56;
+  float thumbnailAreaMinHeight = 330;
+  // The boxes shown on the normal and hard play buttons (the rewards of each difficulty).
+  engine::UiImage* normalButtonLid = nullptr;
+  engine::UiImage* normalButtonBottom = nullptr;
+  engine::UiImage* hardButtonLid = nullptr;
+  engine::UiImage* hardButtonBottom = nullptr;
 
   // The language the captions are read in (an engine language identifier such as "English").
   static inline std::string language = "English";

@@ -33,7 +33,7 @@ engine::UiImage& AddPanel(engine::Node& parent, std::string name, Vec2 position,
 
 engine::UiImage& AddSoftShadow(engine::Node& parent, Vec2 position, Vec2 size, float drop) {
   // The shadow picture fades out over its outer eighth on each side, so it is drawn larger.
-  Vec2 grown{size.x * 1.16f + 40, size.y * 1.1f + 40};
+  Vec2 grown{size.x * 1.05f + 50, size.y * 1.035f + 50};
   return AddImage(parent, "Shadow", {position.x, position.y + drop}, grown, Art("Shadows/soft"));
 }
 
@@ -76,6 +76,20 @@ engine::AnimationTrack Track(std::function<void(float)> apply, std::initializer_
   t.keys = keys;
   t.ease = ease;
   return t;
+}
+
+void AddSlideIn(engine::Animator& animator, const std::string& state, engine::Node& target,
+                engine::OpacityGroup& group, float dy, float seconds) {
+  engine::Node* node = &target;
+  engine::OpacityGroup* g = &group;
+  const float restY = target.transform().localPosition.y;
+  engine::AnimationClip clip;
+  clip.name = state;
+  clip.duration = seconds;
+  clip.tracks.push_back(Track([node, restY](float v) { node->transform().localPosition.y = restY + v; },
+                              {{0, dy}, {seconds, 0}}, EaseOutCubic));
+  clip.tracks.push_back(Track([g](float v) { g->alpha = v; }, {{0, 0}, {seconds * 0.8f, 1}}));
+  animator.AddState(std::move(clip));
 }
 
 float EaseOutCubic(float k) {

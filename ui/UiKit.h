@@ -69,6 +69,11 @@ engine::OpacityGroup& AddGroup(engine::Node& node, float alpha = 1);
 engine::AnimationTrack Track(std::function<void(float)> apply, std::initializer_list<engine::Keyframe> keys,
                              float (*ease)(float) = nullptr);
 
+// A state on `animator` that slides `target` in from `dy` canvas units above its place while its
+// group fades in, over `seconds`.
+void AddSlideIn(engine::Animator& animator, const std::string& state, engine::Node& target,
+                engine::OpacityGroup& group, float dy = -70, float seconds = 0.45f);
+
 // Common eases for clips.
 float EaseOutCubic(float k);
 float EaseInCubic(float k);

@@ -1,0 +1,105 @@
+#include "ui/LevelFailedScene.h"
+
+#include "audio/MusicTransitionController.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "game/GameController.h"
+#include "model/Sequence.h"
+#include "progress/CoolDown.h"
+#include "ui/GUIResourcesContainer.h"
+#include "ui/ScorePanel.h"
+
+namespace mavrel::ui {
+
+namespace {
+
+void ResetReward(engine::Animator* a) {
+  if (a && a->HasState(LevelFailedScene::REWARD_REST_STATE)) a->Play(LevelFailedScene::REWARD_REST_STATE);
+}
+
+void PlayReward(engine::Animator* a) {
+  if (a && a->HasState(LevelFailedScene::REWARD_PLAY_STATE)) a->Play(LevelFailedScene::REWARD_PLAY_STATE);
+}
+
+}  // namespace
+
+void LevelFailedScene::BeforeDisplay() {
+  ResetReward(rewardAnimation);
+  if (levelCompletedTextsAnim && levelCompletedTextsAnim->HasState(SLIDE_IN_STATE))
+    levelCompletedTextsAnim->Play(SLIDE_IN_STATE);
+  if (audio::MusicTransitionController::IsInstantiated())
+    audio::MusicTransitionController::transitionToLevelCompleted();
+  if (GUIResourcesContainer::IsInstantiated()) {
+    const BoxSprites& wood = GUIResourcesContainer::Instance().GetBoxSprites(progress::LootBoxType::CHEAP);
+    if (boxLid) boxLid->sprite = wood.lid;
+    if (boxBottom) boxBottom->sprite = wood.bottom;
+  }
+  if (coolDownText) coolDownText->text = "";
+
+  const engine::DateTime now = engine::Clock::Now();
+  engine::DateTime end = now;
+  if (game::GameController::IsInstantiated())
+    if (auto sequence = game::GameController::Instance().GetCurrentSequence())
+      end = progress::CoolDown::GetCoolDownEnd(*sequence, sequence->IsHard());
+  coolDownDone_ = progress::CoolDown::IsCoolDownDone(now, end);
+  SetLootBoxImages(end);
+  if (boxLid) boxLid->color = GUIResourcesContainer::transparentColor;
+  if (boxBottom) boxBottom->color = GUIResourcesContainer::transparentColor;
+  // With the cool-down over an advert would be asked for here; the game has no advert service yet,
+  // so the advert button stays hidden and the box faded.
+}
+
+void LevelFailedScene::SetLootBoxImages(const engine::DateTime& end) {
+  if (boxLid) boxLid->color = GUIResourcesContainer::visibleColor;
+  if (boxBottom) boxBottom->color = GUIResourcesContainer::visibleColor;
+  if (coolDownText) coolDownText->text = "";
+  if (coolDownCaption) coolDownCaption->SetActive(false);
+  const engine::DateTime now = engine::Clock::Now();
+  if (progress::CoolDown::IsCoolDownDone(now, end)) return;
+  if (coolDownCaption) coolDownCaption->SetActive(true);
+  if (boxLid) boxLid->color = GUIResourcesContainer::transparentColor;
+  if (boxBottom) boxBottom->color = GUIResourcesContainer::transparentColor;
+  if (coolDownText) coolDownText->text = progress::CoolDown::GetTimeLeft(now, end);
+}
+
+void LevelFailedScene::AfterDisplay() {
+  if (coolDownDone_) return;
+  PlayReward(rewardAnimation);
+  if (adButton) adButton->node().SetActive(false);
+}
+
+void LevelFailedScene::BeforeHide() {
+  if (lootBoxGlitter) lootBoxGlitter->Stop();
+}
+
+void LevelFailedScene::AfterHide() {
+  if (lootBoxGlitter) lootBoxGlitter->node().SetActive(false);
+}
+
+void LevelFailedScene::OnAdReady(const std::string&) {
+  PlayReward(rewardAnimation);
+  if (adButton) adButton->node().SetActive(true);
+  if (lootBoxGlitter) {
+    lootBoxGlitter->node().SetActive(true);
+    lootBoxGlitter->Play();
+  }
+  if (boxLid) boxLid->color = GUIResourcesContainer::visibleColor;
+  if (boxBottom) boxBottom->color = GUIResourcesContainer::visibleColor;
+}
+
+void LevelFailedScene::OnAdTimeout(const std::string&) { engine::Log::Info("Ad placement timed out"); }
+
+void LevelFailedScene::UI_LevelFailed_WatchAdButton() {
+  // Without an advert service the player goes on as after an advert that could not be shown.
+  ScorePanel::ShowOpenLootBoxScene();
+}
+
+void LevelFailedScene::UI_LevelFailed_MenuButton() {
+  if (game::GameController::IsInstantiated()) game::GameController::Instance().UI_LevelFailed_MenuButton();
+}
+
+void LevelFailedScene::UI_LevelFailed_RestartButton() {
+  if (game::GameController::IsInstantiated()) game::GameController::Instance().UI_LevelFailed_RestartButton();
+}
+
+}  // namespace mavrel::ui

@@ -1,0 +1,17 @@
+#include "ui/LootBoxGlitter.h"
+
+#include "engine/Node.h"
+
+namespace mavrel::ui {
+
+void LootBoxGlitter::OnActivateLootBoxGlitter(bool activate) {
+  if (sparkles) sparkles->node().SetActive(activate && (!allowed || allowed()));
+}
+
+void LootBoxGlitter::OnPlayLootBoxGlitter(bool activate) {
+  if (!sparkles) return;
+  if (activate && (!allowed || allowed())) sparkles->Play();
+  else sparkles->Stop();
+}
+
+}  // namespace mavrel::ui

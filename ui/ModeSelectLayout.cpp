@@ -1,0 +1,103 @@
+// The mode menu's layout: the heading and one card per mode on the carousel.
+#include <string>
+
+#include "ui/ModeSelectScene.h"
+#include "ui/ModeSelection.h"
+#include "ui/ModeSelectionTouchHandler.h"
+#include "ui/SceneBuilders.h"
+
+namespace mavrel::ui {
+
+using engine::Node;
+using engine::Vec2;
+using namespace kit;
+
+namespace {
+
+constexpr Vec2 CARD_SIZE{860, 1280};
+constexpr float CAROUSEL_Y = 1040;
+constexpr float PLAY_Y = 505;
+
+Node& AddModeCard(Node& carousel, const char* name, const char* title, const char* line) {
+  Node& card = AddNode(carousel, name);
+  AddSoftShadow(card, {0, 0}, CARD_SIZE, 22);
+  AddImage(card, "Background", {0, 0}, CARD_SIZE, Art("Cards/mode_card"));
+  AddText(card, "Title", {0, -500}, {760, 100}, title, 72, true, INK);
+  AddText(card, "Line", {0, -405}, {760, 60}, line, LABEL_SIZE, false, INK_MUTED);
+  AddPanel(card, "ArtArea", {0, 20}, {740, 700}, CARD_INSET.WithAlpha(0.85f), 40);
+  return card;
+}
+
+// A solved picture of four tiles (the game's emblem) with the clock of a timed sequence.
+void AddSequenceArt(Node& card) {
+  AddImage(card, "Picture", {0, 0}, {520, 520}, Art("logo"));
+  Node& badge = AddNode(card, "ClockBadge", {230, 250});
+  AddImage(badge, "Disc", {0, 0}, {190, 190}, Art("Buttons/round_amber"));
+  AddImage(badge, "Clock", {0, -6}, {112, 112}, Art("Icons/clock"), INK_DARK);
+}
+
+// A three-by-three board of tiles, its middle row being shifted, with a move count.
+void AddMovesArt(Node& card) {
+  const engine::Color colours[9] = {CORAL, AMBER, MINT, SKY, VIOLET, CORAL, MINT, SKY, AMBER};
+  Node& board = AddNode(card, "Board", {0, 0});
+  AddPanel(board, "Backdrop", {0, 0}, {540, 540}, INDIGO_DEEP, 44);
+  for (int i = 0; i < 9; ++i) {
+    int r = i / 3, c = i % 3;
+    float shift = r == 1 ? 44.0f : 0.0f;
+    Vec2 at{(c - 1) * 168.0f + shift, (r - 1) * 168.0f};
+    AddPanel(board, "Tile" + std::to_string(i + 1), at, {150, 150}, colours[i].WithAlpha(r == 1 ? 1.0f : 0.85f), 26);
+  }
+  Node& arrow = AddNode(board, "Arrow", {0, 0});
+  AddImage(arrow, "Icon", {0, 0}, {120, 120}, Art("Icons/play"), INK);
+  Node& badge = AddNode(card, "MovesBadge", {230, 250});
+  AddImage(badge, "Disc", {0, 0}, {190, 190}, Art("Buttons/round_mint"));
+  AddText(badge, "Count", {0, -8}, {150, 90}, "20", 76, true, INK_DARK);
+}
+
+engine::Button& AddPlay(Node& card, std::function<void()> click) {
+  auto& play = AddButton(card, "PlayButton", {0, PLAY_Y}, {480, 136}, Art("Buttons/pill_amber"), std::move(click));
+  AddImage(play.node(), "Icon", {0, -6}, {76, 76}, Art("Icons/play"), INK_DARK);
+  return play;
+}
+
+}  // namespace
+
+engine::Node& BuildModeSelectScene(engine::Node& parent) {
+  auto& scene = AddScenePanel<ModeSelectScene>(parent, "ModeSelectScene");
+  Node& root = scene.node();
+  auto& swipes = root.AddComponent<ModeSelectionTouchHandler>();
+  scene.touchListener = [h = &swipes](bool on) { h->acceptsTouchEvents = on; };
+
+  Node& heading = AddNode(root, "Heading", {540, 190});
+  auto& headingFade = AddGroup(heading);
+  AddText(heading, "Title", {0, 0}, {960, 110}, "SELECT MODE", HEADING_SIZE, true, INK);
+  AddPanel(heading, "Rule", {0, 82}, {120, 10}, AMBER, 5);
+  auto& anim = heading.AddComponent<engine::Animator>();
+  AddSlideIn(anim, ModeSelectScene::SLIDE_IN_STATE, heading, headingFade);
+  scene.selectModeTextAnimator = &anim;
+
+  Node& carousel = AddNode(root, "Carousel", {540, CAROUSEL_Y});
+  auto& behaviour = carousel.AddComponent<ModeSelectionBehaviour>();
+
+  Node& sequences = AddModeCard(carousel, "SequenceModeCard", "SEQUENCES", "BEAT THE CLOCK");
+  AddSequenceArt(sequences);
+  swipes.levelSelectPlayButtons.push_back(&AddPlay(sequences, [] { ModeSelectionBehaviour::UI_MoveToLevelSelect(); }));
+
+  Node& moves = AddModeCard(carousel, "MoveModeCard", "MOVE CHALLENGES", "EVERY MOVE COUNTS");
+  moves.AddComponent<ModeMovesControllerBehaviour>();
+  AddMovesArt(moves);
+  engine::Button& movesPlay = AddPlay(moves, [] { ModeMovesControllerBehaviour::UI_OnMoveModeSelected(); });
+  swipes.levelSelectPlayButtons.push_back(&movesPlay);
+  scene.moveChallengePlay = &movesPlay.node();
+  // Shown instead of the play button while the game has no move-challenge menu.
+  Node& soon = AddNode(moves, "ComingSoon", {0, PLAY_Y});
+  AddImage(soon, "Pill", {0, 0}, {480, 136}, Art("Buttons/pill_locked"));
+  AddText(soon, "Text", {0, -8}, {420, 70}, "COMING SOON", LABEL_SIZE, true, INK_MUTED);
+  scene.moveChallengeSoon = &soon;
+  soon.SetActive(false);
+
+  behaviour.cards = {&sequences, &moves};
+  return root;
+}
+
+}  // namespace mavrel::ui

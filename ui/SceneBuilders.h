@@ -1,0 +1,36 @@
+// Builders of the menu and result scenes: each makes its scene's nodes and components under a
+// parent and returns the scene's node. The parent must be inside the game controller's subtree
+// (the scenes listen to the game's messages); each scene node carries its own canvas.
+#pragma once
+
+#include "engine/Node.h"
+#include "engine/Render.h"
+#include "ui/UiKit.h"
+
+namespace mavrel::ui {
+
+// The slowly blending gradient behind the menus, filling the screen; build it before the scenes.
+engine::Node& BuildMenuBackground(engine::Node& parent);
+// ModeSelectScene: the mode carousel (sequences, move challenges) with its swipe handler.
+engine::Node& BuildModeSelectScene(engine::Node& parent);
+// LevelSelectScene: back and settings buttons, the three-card sequence carousel and its swipe handler.
+engine::Node& BuildLevelSelectScene(engine::Node& parent);
+// LevelCompletedScene with its ScorePanel.
+engine::Node& BuildLevelCompletedScene(engine::Node& parent);
+// LevelFailedScene: restart and menu buttons and the consolation box.
+engine::Node& BuildLevelFailedScene(engine::Node& parent);
+
+// A hidden scene node of class T: canvas, opacity group and the scene component.
+template <class T>
+T& AddScenePanel(engine::Node& parent, const char* name) {
+  engine::Node& n = kit::AddNode(parent, name);
+  // Hidden scenes are not drawn; the registry switches the canvas on when the scene shows.
+  n.AddComponent<engine::Canvas>().SetEnabled(false);
+  auto& group = n.AddComponent<engine::OpacityGroup>();
+  group.alpha = 0;
+  auto& scene = n.AddComponent<T>();
+  scene.canvasGroup = &group;
+  return scene;
+}
+
+}  // namespace mavrel::ui

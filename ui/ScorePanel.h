@@ -1,0 +1,82 @@
+// The completed scene's reward panel: up to three boxes (best in the middle) with counts, crediting
+// them at once, and the buttons that lead on; a faded box with the time left while the reward cools down.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Clock.h"
+#include "engine/Math.h"
+#include "engine/Render.h"
+#include "engine/Ui.h"
+#include "engine/UiExtras.h"
+#include "game/Messages.h"
+#include "game/TorvaneSingletonBehaviour.h"
+#include "progress/LootBoxType.h"
+
+namespace mavrel::ui {
+
+class ScorePanel : public game::TorvaneSingletonBehaviour<ScorePanel>,
+                   public game::SequenceCompletedMessage,
+                   public game::ActivateLootBoxGlitterMessage,
+                   public game::PlayLootBoxGlitterMessage {
+ public:
+  static constexpr const char* AD_PLACEMENT = "sequenceCompleted";
+
+  std::vector<progress::LootBoxType> lootToBeReceived;
+
+  engine::UiImage* leftBoxLid1 = nullptr;
+  engine::UiImage* leftBoxBottom1 = nullptr;
+  engine::UiImage* leftShadow = nullptr;
+  engine::UiImage* leftCount = nullptr;
+  engine::UiText* leftCountText = nullptr;
+  engine::UiImage* rightBoxLid2 = nullptr;
+  engine::UiImage* rightBoxBottom2 = nullptr;
+  engine::UiImage* rightShadow = nullptr;
+  engine::UiImage* rightCount = nullptr;
+  engine::UiText* rightCountText = nullptr;
+  engine::UiImage* centerBoxLid3 = nullptr;
+  engine::UiImage* centerBoxBottom3 = nullptr;
+  engine::UiImage* centerShadow = nullptr;
+  engine::UiImage* centerCount = nullptr;
+  engine::UiText* centerCountText = nullptr;
+  engine::UiImage* startBurst = nullptr;
+  engine::UiText* coolDownText = nullptr;
+  engine::Node* coolDownCaption = nullptr;  // shown with the time left
+  engine::Button* claimReward = nullptr;
+  engine::Button* backToMenu = nullptr;
+  engine::Button* doubleButton = nullptr;
+  engine::UiSparkles* lootBoxGlitter = nullptr;
+
+  bool hasCooldownEnded = true;
+  engine::Vec2 centerScale{0.85f, 0.85f};
+  engine::Vec2 leftScale{0.64f, 0.64f};
+  engine::Vec2 rightScale{0.66f, 0.66f};
+
+  void ListenSequenceCompleted(model::SequenceCompletion& sequenceCompletion) override;
+  void OnActivateLootBoxGlitter(bool) override {}
+  void OnPlayLootBoxGlitter(bool) override {}
+
+  void SetLootBoxImages(const std::vector<progress::LootBoxType>& boxes, const engine::DateTime& end);
+  void SetBox(const std::vector<progress::LootBoxType>& boxes);
+  static void SetBoxSprite(engine::UiImage* top, engine::UiImage* bottom, engine::UiImage* shadow,
+                           engine::UiImage* countBox, engine::UiText* countBoxText, progress::LootBoxType type,
+                           int count, engine::Vec2 scale);
+
+  // Advert answers (from the advert service, when the game has one).
+  void OnAdReady(const std::string& placement);
+  void OnAdTimeout(const std::string& placement);
+
+  // Buttons.
+  void UI_Button_ClaimReward();
+  void UI_Button_WatchAdForExtraLoot();
+  static void UI_BackToMenu();
+  // The loot-box opening scene, or the sequence menu while the game has no such scene (the boxes
+  // are credited already and wait in the player's stock).
+  static void ShowOpenLootBoxScene();
+
+ private:
+  static void SetButtonShown(engine::Button* button, bool shown);
+};
+
+}  // namespace mavrel::ui
