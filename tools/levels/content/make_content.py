@@ -2,8 +2,9 @@
 """Writes the picture-part patterns (assets/Tiles/pattern-NN.svg) and the pictures (assets/Levels/level-N.txt).
 
 Every part is one type number; its pattern is drawn in a 100 x 100 tile, edge to edge wherever it must
-join a neighbour, so that parts side by side make one shape. Pictures are written as 4 x 4 grids of part
-names. Run it from anywhere; `--preview FILE.svg` also writes a sheet of every picture for a look.
+join a neighbour, so that parts side by side make one shape. Pictures are written below as 4 x 4 grids of
+part names as they look, top row first; the level files list the rows from the bottom up (the board puts
+row 0 at the bottom), while the patterns stay upright. Run it from anywhere; `--preview FILE.svg` also writes a sheet of every picture for a look.
 Shuffles are not made here: `mavrel-levels generate` writes them from the level files, so after a
 picture changes run `mavrel-levels generate assets --picture N` (or all) and `mavrel-levels check assets`.
 Type numbers go to the used parts in catalogue order: add new parts at the end of build_parts() so the
@@ -209,8 +210,8 @@ def crescent(part, col):
 
 
 # ---- the parts: name -> drawing ------------------------------------------------------------------
-# Type numbers are given in this order; the first four are the tutorial's ball (bottom-left, bottom-right,
-# top-right, top-left), so its picture reads 0,0,0,0,0,4,3,0,0,1,2,0,0,0,0,0.
+# Type numbers are given in this order; the first four are the tutorial's ball (top-left, top-right,
+# bottom-right, bottom-left), so its picture, bottom row first, reads 0,0,0,0,0,4,3,0,0,1,2,0,0,0,0,0.
 
 def C(k):
     return COLOURS[k][0]
@@ -227,7 +228,7 @@ def part(name, elements):
     PARTS.append((name, elements))
 
 
-for o in ("bl", "br", "tr", "tl"):
+for o in ("tl", "tr", "br", "bl"):
     part("Q%s/c" % o, quarter_disc(o, C("c")))
 
 
@@ -366,7 +367,8 @@ def build_parts():
 build_parts()
 
 # ---- the pictures ---------------------------------------------------------------------------------
-# Four rows of four part names; "." is background. Picture numbers are the list positions from 1.
+# Four rows of four part names as seen, top row first; "." is background. Picture numbers are the list
+# positions from 1.
 
 PICTURES = [
     ("Diamond", """. . . .
@@ -541,9 +543,10 @@ PICTURES = [
 
 
 def parse(grid):
+    """The part names in level order: the grid's bottom row first (row 0), each row from the left."""
     rows = [r.split() for r in grid.strip().splitlines()]
     assert len(rows) == 4 and all(len(r) == 4 for r in rows), grid
-    return [t for r in rows for t in r]
+    return [t for r in reversed(rows) for t in r]
 
 
 def tile_svg(elements):
@@ -628,13 +631,13 @@ def main():
             out.append(rect(x0, y0, 200, 200, "#1B1538", 22))
             for j, v in enumerate(values):
                 r, c = divmod(j, 4)
-                out.append(rect(x0 + 12 + c * 44 + 1, y0 + 12 + r * 44 + 1, 42, 42, "#2B2455", 6))
+                out.append(rect(x0 + 12 + c * 44 + 1, y0 + 12 + (3 - r) * 44 + 1, 42, 42, "#2B2455", 6))
             for j, v in enumerate(values):
                 if v <= 0:
                     continue
-                r, c = divmod(j, 4)
+                r, c = divmod(j, 4)  # row 0 is the bottom row, as on the board
                 out.append('<svg x="%s" y="%s" width="44" height="44" viewBox="0 0 100 100">%s</svg>' % (
-                    f(x0 + 12 + c * 44), f(y0 + 12 + r * 44), "".join(drawings[names[v]])))
+                    f(x0 + 12 + c * 44), f(y0 + 12 + (3 - r) * 44), "".join(drawings[names[v]])))
             out.append('<text x="%d" y="%d" fill="#FFFFFF" font-family="DejaVu Sans" font-size="13">%d %s</text>' % (
                 x0 + 12, y0 + 198, number, title))
         out.append("</svg>")
