@@ -32,8 +32,9 @@ std::shared_ptr<const engine::Sprite> Thumbnails::BuildThumbnail(const LevelDefi
   const int n = level.size();
   if (n <= 0) return sprite;
   const float cell = (1 - 2 * BOARD_INSET) / static_cast<float>(n);
+  // Row 0 at the bottom and columns from the left, as the board lays them out.
   auto cellRect = [&](int row, int column) {
-    return engine::Rect{BOARD_INSET + column * cell, BOARD_INSET + row * cell, cell, cell};
+    return engine::Rect{BOARD_INSET + column * cell, BOARD_INSET + (n - 1 - row) * cell, cell, cell};
   };
   for (int r = 0; r < n; ++r) {
     for (int c = 0; c < n; ++c) {

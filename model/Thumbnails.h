@@ -33,8 +33,8 @@ class Thumbnails {
   static std::shared_ptr<const engine::Sprite> LoadPattern(int typeNumber);
 
   // The composite sprite "level-<picture>": backdrop, one cell square per tile, then the picture's
-  // parts, each filling its whole cell so that neighbouring parts join. A part without a pattern is
-  // left out (its cell shows empty).
+  // parts, each filling its whole cell so that neighbouring parts join; row 0 is the bottom row, as on
+  // the board. A part without a pattern is left out (its cell shows empty).
   static std::shared_ptr<const engine::Sprite> BuildThumbnail(const LevelDefinition& level,
                                                                const PatternSource& patterns = LoadPattern);
   // One thumbnail per picture of the level catalogue, in picture order: what

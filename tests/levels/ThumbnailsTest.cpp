@@ -53,6 +53,7 @@ TEST_F(ThumbnailsTest, LaysEveryPartOnItsCellOverTheBackdrop) {
   for (std::size_t i = 1; i <= 16; ++i) EXPECT_FALSE(thumb->layers[i].sprite) << i;
 
   // Parts row by row: type 4 at (1, 1), 3 at (1, 2), 1 at (2, 1), 2 at (2, 2); each fills its cell.
+  // Row 0 is the bottom row as on the board, so row 2 (types 1, 2) is drawn above row 1 (types 4, 3).
   const float cell = (1 - 2 * Thumbnails::BOARD_INSET) / 4;
   struct Expected { int type, row, column; };
   const Expected parts[] = {{4, 1, 1}, {3, 1, 2}, {1, 2, 1}, {2, 2, 2}};
@@ -61,11 +62,36 @@ TEST_F(ThumbnailsTest, LaysEveryPartOnItsCellOverTheBackdrop) {
     ASSERT_TRUE(layer.sprite);
     EXPECT_EQ(layer.sprite->name, Thumbnails::PatternPath(parts[i].type));
     EXPECT_FLOAT_EQ(layer.rect.x, Thumbnails::BOARD_INSET + parts[i].column * cell);
-    EXPECT_FLOAT_EQ(layer.rect.y, Thumbnails::BOARD_INSET + parts[i].row * cell);
+    EXPECT_FLOAT_EQ(layer.rect.y, Thumbnails::BOARD_INSET + (3 - parts[i].row) * cell);
     EXPECT_FLOAT_EQ(layer.rect.w, cell);
   }
+  // Type 1 (row 2) sits right on top of type 4 (row 1): no seam between them either.
+  EXPECT_FLOAT_EQ(thumb->layers[19].rect.y + thumb->layers[19].rect.h, thumb->layers[17].rect.y);
   // Neighbouring parts touch: no seam between (1, 1) and (1, 2).
   EXPECT_FLOAT_EQ(thumb->layers[17].rect.x + thumb->layers[17].rect.w, thumb->layers[18].rect.x);
+}
+
+// The first listed row is the bottom one and each row runs from the left, on boards of every size.
+TEST_F(ThumbnailsTest, PutsRowZeroAtTheBottomAndColumnZeroAtTheLeft) {
+  struct Case { const char* tiles; int size; };
+  const Case cases[] = {{"7,0,0,0,0,0,0,0,0", 3}, {"7,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0", 4},
+                        {"7,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0", 5}};
+  for (const Case& c : cases) {
+    LevelDefinition level(1, c.tiles);
+    ASSERT_EQ(level.size(), c.size);
+    auto thumb = Thumbnails::BuildThumbnail(level, FakePatterns());
+    const std::size_t squares = static_cast<std::size_t>(c.size * c.size);
+    ASSERT_EQ(thumb->layers.size(), 1u + squares + 1u) << c.tiles;
+    const engine::Rect& part = thumb->layers.back().rect;
+    const float cell = (1 - 2 * Thumbnails::BOARD_INSET) / static_cast<float>(c.size);
+    EXPECT_FLOAT_EQ(part.x, Thumbnails::BOARD_INSET) << c.size;
+    EXPECT_FLOAT_EQ(part.y + part.h, 1 - Thumbnails::BOARD_INSET) << c.size;  // touches the bottom margin
+    EXPECT_FLOAT_EQ(part.h, cell) << c.size;
+    // The cell square of row 0, column 0 (the first square) lies under the part.
+    const engine::Rect& square = thumb->layers[1].rect;
+    EXPECT_GT(square.y, part.y) << c.size;
+    EXPECT_LT(square.y + square.h, part.y + part.h) << c.size;
+  }
 }
 
 TEST_F(ThumbnailsTest, LeavesOutPartsWithoutAPattern) {
