@@ -14,4 +14,10 @@ void LootBoxGlitter::OnPlayLootBoxGlitter(bool activate) {
   else sparkles->Stop();
 }
 
+void LootBoxGlitter::OnUpdate() {
+  if (!sparkles || !allowed || allowed() || !sparkles->node().ActiveSelf()) return;
+  sparkles->Stop();
+  sparkles->node().SetActive(false);
+}
+
 }  // namespace mavrel::ui

@@ -21,6 +21,8 @@ class LootBoxGlitter : public engine::Component,
   void OnActivateLootBoxGlitter(bool activate) override;
   // Starts or stops the stars.
   void OnPlayLootBoxGlitter(bool activate) override;
+  // Puts the glitter out as soon as it is no longer allowed.
+  void OnUpdate() override;
 };
 
 }  // namespace mavrel::ui

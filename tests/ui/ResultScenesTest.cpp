@@ -1,0 +1,228 @@
+// The level-completed scene's score panel and the level-failed scene: boxes shown and credited,
+// cool-downs, and where each button leads.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "MenuTestSupport.h"
+#include "game/GameMode.h"
+#include "model/SequenceCompletion.h"
+#include "progress/CoolDown.h"
+#include "ui/GUIResourcesContainer.h"
+#include "ui/ScorePanel.h"
+
+using namespace mavrel;
+using namespace mavrel::ui;
+using namespace mavrel::ui::testing;
+using progress::LootBoxType;
+
+namespace {
+
+// A mode of a chosen type that plays nothing; it counts restarts.
+class FakeMode : public game::GameMode {
+ public:
+  FakeMode(game::GameModeType type, std::shared_ptr<model::Sequence> sequence) : type_(type) {
+    selectedSequence = std::move(sequence);
+  }
+  int restarts = 0;
+  game::GameModeType GetModeType() const override { return type_; }
+  void InitGameMode(std::shared_ptr<model::Sequence> seq) override { selectedSequence = std::move(seq); }
+  void OnPictureComplete() override {}
+  void OnGameComplete() override {}
+  bool IsGameCompleted() const override { return false; }
+  void OnPictureFailed() override {}
+  void OnGameFailed() override {}
+  void OnRestart() override { ++restarts; }
+  bool DisplayTutorial() const override { return false; }
+  model::LevelShufflePair& GetCurrentLevel() override { return selectedSequence->GetCurrentLevel(); }
+  std::shared_ptr<model::Sequence> GetSelectedSequence() const override { return selectedSequence; }
+  void OnTimeCardUsed(progress::TimeCardSize) override {}
+  void OnHurryUp() override {}
+  void OnGridUpdate(model::Grid&, model::Grid&) override {}
+  void OnGameSceneVisible() override {}
+  void AfterShuffle() override {}
+  void CorrectImageShown(bool) override {}
+  void PlayerIsTouchingGrid(bool) override {}
+  void Start() override {}
+
+ private:
+  game::GameModeType type_;
+};
+
+// A stand-in for the loot-box opening scene of a later version of the game.
+class LootBoxOpenScene2 : public TorvanePanel<LootBoxOpenScene2> {};
+
+class Results : public MenuScene {
+ protected:
+  std::shared_ptr<FakeMode> Play(int sequence, game::GameModeType type = game::GameModeType::NORMAL) {
+    auto mode = std::make_shared<FakeMode>(type, model::SequenceLoader::FindSequence(sequence));
+    controller->StartMode(mode);
+    return mode;
+  }
+  void Complete(int sequence, std::vector<LootBoxType> boxes) {
+    model::SequenceCompletion completion(model::SequenceLoader::FindSequence(sequence), std::move(boxes));
+    controller->Broadcast<game::SequenceCompletedMessage>(completion);
+    Seconds(0.5f);
+  }
+  ScorePanel& Panel() { return ScorePanel::Instance(); }
+  static float ScaleOf(engine::Component* c) { return c->node().transform().localScale.x; }
+  static const BoxSprites& Sprites(LootBoxType t) { return GUIResourcesContainer::Instance().GetBoxSprites(t); }
+  static int Stock(LootBoxType t) { return PuzzlePlayerStats::GetLootBoxCount(t)->Get(); }
+  LevelFailedScene& Failed() { return LevelFailedScene::Instance(); }
+};
+
+}  // namespace
+
+TEST_F(Results, TheBestBoxStandsInTheMiddleWithItsCount) {
+  struct Slot {
+    LootBoxType type;  // NONE: hidden
+    const char* count; // "": no badge
+  };
+  struct Case {
+    std::vector<LootBoxType> boxes;
+    Slot centre, right, left;
+  } cases[] = {
+      {{LootBoxType::EXPENSIVE, LootBoxType::EXPENSIVE, LootBoxType::CHEAP},
+       {LootBoxType::EXPENSIVE, "2"}, {LootBoxType::CHEAP, "1"}, {LootBoxType::NONE, ""}},
+      {{LootBoxType::NORMAL, LootBoxType::CHEAP, LootBoxType::CHEAP, LootBoxType::CHEAP},
+       {LootBoxType::NORMAL, "1"}, {LootBoxType::CHEAP, "3"}, {LootBoxType::NONE, ""}},
+      {{LootBoxType::EXPENSIVE, LootBoxType::NORMAL, LootBoxType::NORMAL, LootBoxType::CHEAP},
+       {LootBoxType::EXPENSIVE, "1"}, {LootBoxType::NORMAL, "2"}, {LootBoxType::CHEAP, "1"}},
+      {{}, {LootBoxType::CHEAP, ""}, {LootBoxType::NONE, ""}, {LootBoxType::NONE, ""}},
+  };
+  Play(3);
+  for (const Case& c : cases) {
+    prefs.DeleteAll();  // every case with its cool-down over
+    Complete(3, c.boxes);
+    ScorePanel& p = Panel();
+    auto check = [&](const char* where, const Slot& s, engine::UiImage* lid, engine::UiImage* bottom,
+                     engine::UiImage* badge, engine::UiText* text) {
+      if (s.type == LootBoxType::NONE) {
+        EXPECT_EQ(ScaleOf(lid), 0) << where;
+        EXPECT_EQ(ScaleOf(badge), 0) << where;
+        return;
+      }
+      EXPECT_EQ(ScaleOf(lid), 1) << where;
+      EXPECT_EQ(ScaleOf(bottom), 1) << where;
+      EXPECT_EQ(lid->sprite, Sprites(s.type).lid) << where;
+      EXPECT_EQ(bottom->sprite, Sprites(s.type).bottom) << where;
+      EXPECT_EQ(ScaleOf(badge), std::string(s.count).empty() ? 0 : 1) << where;
+      if (*s.count) {
+        EXPECT_EQ(text->text, s.count) << where;
+      }
+    };
+    check("centre", c.centre, p.centerBoxLid3, p.centerBoxBottom3, p.centerCount, p.centerCountText);
+    check("right", c.right, p.rightBoxLid2, p.rightBoxBottom2, p.rightCount, p.rightCountText);
+    check("left", c.left, p.leftBoxLid1, p.leftBoxBottom1, p.leftCount, p.leftCountText);
+    EXPECT_EQ(ScaleOf(p.claimReward), 1);
+    EXPECT_EQ(ScaleOf(p.backToMenu), 0);
+    EXPECT_FLOAT_EQ(p.centerShadow->node().transform().localScale.x, 0.85f);
+  }
+}
+
+TEST_F(Results, CompletedBoxesAreCreditedAtOnceAndStartTheCoolDown) {
+  Play(3);
+  Complete(3, {LootBoxType::NORMAL, LootBoxType::CHEAP, LootBoxType::CHEAP});
+  EXPECT_EQ(Scenes::LastShownScene(), SceneClassOf<LevelCompletedScene>());
+  EXPECT_EQ(Stock(LootBoxType::NORMAL), 1);
+  EXPECT_EQ(Stock(LootBoxType::CHEAP), 2);
+  auto sequence = model::SequenceLoader::FindSequence(3);
+  EXPECT_EQ(progress::CoolDown::GetCoolDownEnd(*sequence, false), NOW.AddSeconds(6 * 3600));
+  EXPECT_TRUE(Panel().startBurst->node().ActiveSelf());
+  EXPECT_TRUE(completedNode->FindDeep("LootBoxGlitter")->ActiveSelf());
+}
+
+TEST_F(Results, WhileTheRewardCoolsDownAFadedBoxWithTheTimeLeftAndOnlyTheMenuButton) {
+  const engine::DateTime end = NOW.AddSeconds(2 * 3600 + 30 * 60);
+  SetCoolDownEnd(3, false, end);
+  Play(3);
+  Complete(3, {LootBoxType::CHEAP});
+  ScorePanel& p = Panel();
+  EXPECT_EQ(p.centerBoxLid3->color, GUIResourcesContainer::transparentColor);
+  EXPECT_EQ(p.centerBoxBottom3->sprite, Sprites(LootBoxType::CHEAP).bottom);
+  EXPECT_EQ(p.coolDownText->text, "02:30");
+  EXPECT_EQ(ScaleOf(p.claimReward), 0);
+  EXPECT_FALSE(p.claimReward->interactable);
+  EXPECT_EQ(ScaleOf(p.backToMenu), 1);
+  EXPECT_FALSE(p.doubleButton->node().ActiveSelf());
+  EXPECT_FALSE(p.startBurst->node().ActiveSelf());
+  EXPECT_FALSE(completedNode->FindDeep("LootBoxGlitter")->ActiveSelf()) << "a cooling reward does not sparkle";
+  EXPECT_EQ(Stock(LootBoxType::CHEAP), 1) << "still credited";
+  EXPECT_EQ(progress::CoolDown::GetCoolDownEnd(*model::SequenceLoader::FindSequence(3), false), end)
+      << "the running cool-down is not restarted";
+
+  Tap(*p.backToMenu);
+  EXPECT_EQ(Scenes::LastShownScene(), SceneClassOf<LevelSelectScene>());
+  EXPECT_TRUE(HistoryApi::History().empty());
+}
+
+TEST_F(Results, AMoveChallengeShowsItsBoxesEvenDuringACoolDown) {
+  SetCoolDownEnd(3, false, NOW.AddSeconds(3600));
+  Play(3, game::GameModeType::TWENTYMOVE);
+  Complete(3, {LootBoxType::NORMAL});
+  EXPECT_EQ(Panel().centerBoxLid3->color, GUIResourcesContainer::visibleColor);
+  EXPECT_EQ(Panel().centerBoxLid3->sprite, Sprites(LootBoxType::NORMAL).lid);
+  EXPECT_EQ(ScaleOf(Panel().claimReward), 1);
+}
+
+TEST_F(Results, ClaimLeadsToTheOpeningSceneOrElseToTheSequenceMenu) {
+  Play(3);
+  Complete(3, {LootBoxType::NORMAL});
+  Tap(*Panel().claimReward);
+  EXPECT_EQ(Scenes::LastShownScene(), SceneClassOf<LevelSelectScene>()) << "no opening scene in this game";
+  EXPECT_TRUE(Panel().lootToBeReceived.empty());
+  Seconds(0.5f);
+
+  Node& n = controllerNode->AddChild("LootBoxOpenScene2");
+  n.AddComponent<engine::Canvas>();
+  auto& group = n.AddComponent<engine::OpacityGroup>();
+  n.AddComponent<LootBoxOpenScene2>().canvasGroup = &group;
+  Frames(1);
+  prefs.DeleteAll();  // the first completion's cool-down is over
+  Complete(3, {LootBoxType::NORMAL});
+  Tap(*Panel().claimReward);
+  EXPECT_EQ(Scenes::LastShownScene(), SceneClassOf<LootBoxOpenScene2>());
+  EXPECT_TRUE(HistoryApi::History().empty());
+}
+
+TEST_F(Results, FailedSceneRestartsTheSequenceOrReturnsToItsCard) {
+  Unlock(4);
+  auto mode = Play(4);
+  controller->Broadcast<game::SequenceFailedMessage>(*model::SequenceLoader::FindSequence(4));
+  Seconds(0.5f);
+  EXPECT_EQ(Scenes::LastShownScene(), SceneClassOf<LevelFailedScene>());
+  Tap(ButtonOf(*failedNode, "RestartButton"));
+  EXPECT_EQ(mode->restarts, 1);
+
+  Show<LevelFailedScene>();
+  Tap(ButtonOf(*failedNode, "MenuButton"));
+  EXPECT_EQ(Scenes::LastShownScene(), SceneClassOf<LevelSelectScene>());
+  EXPECT_TRUE(HistoryApi::History().empty());
+  EXPECT_EQ(SequenceSelection::Motion().targetSequence, 4) << "the menu opens on the failed sequence";
+  Seconds(0.5f);
+  EXPECT_EQ(Centre().sequenceNumber, 4);
+}
+
+TEST_F(Results, AFailedSequenceDuringItsCoolDownShowsTheTimeLeftAndNoAdvert) {
+  SetCoolDownEnd(4, false, NOW.AddSeconds(45 * 60));
+  Play(4);
+  Show<LevelFailedScene>();
+  LevelFailedScene& f = Failed();
+  EXPECT_EQ(f.coolDownText->text, "00:45");
+  EXPECT_EQ(f.boxLid->color, GUIResourcesContainer::transparentColor);
+  EXPECT_EQ(f.boxLid->sprite, Sprites(LootBoxType::CHEAP).lid);
+  EXPECT_EQ(f.rewardAnimation->CurrentState(), LevelFailedScene::REWARD_PLAY_STATE);
+  EXPECT_FALSE(f.adButton->node().ActiveSelf());
+
+  prefs.DeleteAll();
+  Show<LevelCompletedScene>();
+  Show<LevelFailedScene>();
+  EXPECT_EQ(f.coolDownText->text, "");
+  EXPECT_EQ(f.rewardAnimation->CurrentState(), LevelFailedScene::REWARD_REST_STATE);
+  EXPECT_EQ(f.boxLid->color, GUIResourcesContainer::transparentColor) << "faded until an advert is ready";
+  f.OnAdReady(LevelFailedScene::AD_PLACEMENT);
+  EXPECT_EQ(f.boxLid->color, GUIResourcesContainer::visibleColor);
+  EXPECT_TRUE(f.adButton->node().ActiveSelf());
+  EXPECT_TRUE(f.lootBoxGlitter->IsPlaying());
+}
