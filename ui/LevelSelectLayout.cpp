@@ -142,6 +142,7 @@ SequenceCardController& BuildSequenceCard(Node& carousel, const char* name, Leve
   card.hardBottom = hardReward.bottom;
   card.hardCoolDown = hardReward.coolDown;
   card.hardRewardText = hardReward.caption;
+  card.hardRewardGroup = hardReward.root;
 
   Node& content = AddNode(pictures, "Content");
   card.cardContentGroup = &content;

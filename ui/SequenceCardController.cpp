@@ -161,6 +161,8 @@ void SequenceCardController::UpdateRewardBoxes() {
                                static_cast<engine::Component*>(hardCoolDown),
                                static_cast<engine::Component*>(hardRewardText)})
     if (c) c->node().SetActive(hasHard);
+  if (hardRewardGroup)
+    if (engine::Node* shadow = hardRewardGroup->Find("Shadow")) shadow->SetActive(hasHard);
   if (normalRewardGroup) normalRewardGroup->transform().localPosition.x = hasHard ? normalBoxX : normalBoxAloneX;
   if (!hasHard) return;
   const LootBoxType hardType = sequence->lootDownGrade ? LootBoxType::NORMAL : LootBoxType::EXPENSIVE;

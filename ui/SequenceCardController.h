@@ -53,6 +53,7 @@ class SequenceCardController : public engine::Component, public ISequenceCard, p
   engine::Vec2 twoColumnCell{270, 270}, threeColumnCell{224, 224};
   float normalButtonY = -130, normalButtonAloneY = 10;
   engine::Node* normalRewardGroup = nullptr;  // moved to normalBoxAloneX when there is no hard reward
+  engine::Node* hardRewardGroup = nullptr;    // the rest of the hard reward (its shadow), shown with it
   engine::Node* normalButton = nullptr;       // moved to normalButtonAloneY when there is no hard play
   // The backdrop of the thumbnails and the veil of the lock, sized to the rows of thumbnails.
   engine::UiImage* thumbnailArea = nullptr;
