@@ -5,6 +5,8 @@
 #include "ui/BackButtonController.h"
 #include "ui/BackgroundFadeController.h"
 #include "ui/GUIResourcesContainer.h"
+#include "ui/GameRootScene.h"
+#include "ui/Scenes.h"
 #include "ui/LevelSelectScene.h"
 #include "ui/LevelSelectionTouchHandler.h"
 #include "ui/SceneBuilders.h"
@@ -184,6 +186,15 @@ SequenceCardController& BuildSequenceCard(Node& carousel, const char* name, Leve
   return card;
 }
 
+// Switches the menu gradient off while the board is the shown scene, wherever it stands in the tree.
+class HiddenUnderTheBoard : public engine::Component {
+ public:
+  engine::Canvas* canvas = nullptr;
+  void OnLateUpdate() override {
+    if (canvas) canvas->SetEnabled(Scenes::LastShownScene() != SceneClassOf<GameRootScene>());
+  }
+};
+
 engine::Button& AddRoundButton(Node& parent, const char* name, Vec2 at, const char* icon, std::function<void()> click) {
   auto& b = AddButton(parent, name, at, {150, 150}, Art("Buttons/round"), std::move(click));
   AddImage(b.node(), "Icon", {0, -4}, {70, 70}, Art(std::string("Icons/") + icon), INK);
@@ -194,7 +205,8 @@ engine::Button& AddRoundButton(Node& parent, const char* name, Vec2 at, const ch
 
 engine::Node& BuildMenuBackground(engine::Node& parent) {
   Node& n = AddNode(parent, "MenuBackground");
-  n.AddComponent<engine::Canvas>();
+  auto& canvas = n.AddComponent<engine::Canvas>();
+  n.AddComponent<HiddenUnderTheBoard>().canvas = &canvas;
   Node& image = AddNode(n, "Gradient", {540, 960});
   auto& blend = image.AddComponent<engine::UiBlendImage>();
   // Larger than the canvas so that the letterbox of other screen shapes is filled too.

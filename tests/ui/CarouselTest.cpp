@@ -3,6 +3,7 @@
 
 #include "MenuTestSupport.h"
 #include "ui/CarouselMotion.h"
+#include "ui/GameRootScene.h"
 
 using namespace mavrel;
 using namespace mavrel::ui;
@@ -176,4 +177,15 @@ TEST_F(ModeCarousel, TheSequenceCardLeadsToTheSequenceMenuAndTheCarouselKeepsIts
   Seconds(0.5f);
   EXPECT_EQ(ModeSelection::Motion().targetSequence, 1);
   EXPECT_FALSE(ModeSelection::Motion().frozen);
+}
+
+TEST_F(ModeCarousel, TheMenuGradientIsOffWhileTheBoardShows) {
+  auto& gradient = *controllerNode->FindDeep("MenuBackground")->GetComponent<engine::Canvas>();
+  Show<ModeSelectScene>();
+  EXPECT_TRUE(gradient.Enabled());
+  HistoryApi::RootChangeTo<GameRootScene>();
+  Frames(1);
+  EXPECT_FALSE(gradient.Enabled());
+  Show<LevelSelectScene>();
+  EXPECT_TRUE(gradient.Enabled());
 }
