@@ -1,10 +1,31 @@
 #include "app/GameScene.h"
 
+#include <functional>
+#include <string>
+
 #include "engine/Log.h"
 #include "engine/Render.h"
 #include "engine/Resources.h"
+#include "app/GameHooks.h"
+#include "audio/MusicTransitionController.h"
+#include "audio/SoundManager.h"
+#include "board/BoardBuilder.h"
+#include "engine/Animation.h"
 #include "engine/Platform.h"
+#include "engine/Ui.h"
 #include "game/GameController.h"
+#include "game/TimeCounter.h"
+#include "input/InputHandler.h"
+#include "progress/LootReceivedFromMode.h"
+#include "progress/PuzzlePlayerStats.h"
+#include "ui/BackButtonController.h"
+#include "ui/GUIResourcesContainer.h"
+#include "ui/GameRootScene.h"
+#include "ui/HistoryApi.h"
+#include "ui/PauseScene.h"
+#include "ui/SceneBuilders.h"
+#include "ui/StartSplashScene.h"
+#include "ui/UiKit.h"
 #include "model/LevelLoader.h"
 #include "model/LevelLoaderBehaviour.h"
 #include "model/SequenceLoader.h"
@@ -54,40 +75,179 @@ Node& AddUi(Node& parent, const char* name, float x, float y) {
 
 }  // namespace
 
-void BuildGameScene(engine::Scene& scene, const Options&) {
-  Node& root = scene.Root();
+namespace {
 
+// World units of the board (4 of them) across 900 of the 1920 canvas rows.
+constexpr float ORTHOGRAPHIC_SIZE = 1920.0f / 2 / (900.0f / 4);
+// The board's centre sits this many canvas units below the middle of the screen.
+constexpr float BOARD_DROP = 110;
+
+// A wide button with an icon and a caption, in the look of the menus.
+engine::Button& AddWideButton(Node& parent, const char* name, float y, const char* pill, const char* icon,
+                              const char* caption, std::function<void()> click) {
+  using namespace ui::kit;
+  auto& b = AddButton(parent, name, {540, y}, {600, 170}, Art(std::string("Buttons/") + pill), std::move(click));
+  AddImage(b.node(), "Icon", {-200, -8}, {76, 76}, Art(std::string("Icons/") + icon), INK_DARK);
+  AddText(b.node(), "Caption", {50, -8}, {380, 90}, caption, TITLE_SIZE, true, INK_DARK);
+  return b;
+}
+
+void BuildSplash(Node& parent) {
+  using namespace ui::kit;
+  auto& splash = ui::AddScenePanel<ui::StartSplashScene>(parent, "StartSplashScene");
+  splash.defaultScene = true;
+  splash.node().GetComponent<engine::Canvas>()->SetEnabled(true);
+  Node& n = splash.node();
+  auto& bg = AddUi(n, "Background", 540, 960).AddComponent<engine::UiImage>();
+  bg.size = {1080, 1920};
+  bg.color = BACKGROUND_TOP;
+  bg.verticalGradient = true;
+  bg.gradientBottom = BACKGROUND_BOTTOM;
+  auto& logo = AddUi(n, "Logo", 540, 800).AddComponent<engine::UiImage>();
+  logo.size = {560, 560};
+  logo.sprite = engine::Resources::LoadSprite("UI/logo");
+  auto& title = AddUi(n, "Title", 540, 1230).AddComponent<engine::UiText>();
+  title.size = {1000, 200};
+  title.text = "MAVREL";
+  title.fontSize = 170;
+  title.bold = true;
+
+  auto& touch = n.AddComponent<ui::TouchToContinue>();
+  auto& area = AddUi(n, "TouchArea", 540, 960).AddComponent<engine::Button>();
+  area.size = {1080, 1920};
+  area.pressedScale = 1;
+  area.onClick = [&touch] { touch.ShowLevelSelect(); };
+  touch.touchArea = &area;
+  auto& text = AddUi(n, "ContinueText", 540, 1620).AddComponent<engine::UiText>();
+  text.size = {900, 80};
+  text.text = "TOUCH TO CONTINUE";
+  text.fontSize = LABEL_SIZE;
+  text.bold = true;
+  touch.continueText = &text;
+  auto& blink = text.node().AddComponent<engine::Animator>();
+  engine::AnimationClip clip{"Blink", 1.6f, true, "", {}, {}};
+  clip.tracks.push_back(Track([&text](float a) { text.color = Color{1, 1, 1, a}; },
+                              {{0, 1}, {0.8f, 0.35f}, {1.6f, 1}}, EaseInCubic));
+  blink.AddState(std::move(clip));
+  touch.blinkAnimation = &blink;
+}
+
+void BuildPause(Node& parent) {
+  using namespace ui::kit;
+  auto& pause = ui::AddScenePanel<ui::PauseScene>(parent, "PauseScene");
+  Node& n = pause.node();
+  auto& shade = AddUi(n, "Shade", 540, 960).AddComponent<engine::UiImage>();
+  shade.size = {1080, 1920};
+  shade.color = Color::Hex(0x0b0d26, 0.82f);
+  shade.raycastTarget = true;
+  AddText(n, "Title", {540, 560}, {900, 140}, "PAUSED", HEADING_SIZE, true, INK);
+  pause.resumeGameButton = &AddWideButton(n, "ResumeButton", 900, "pill_mint", "play", "RESUME",
+                                          [] { ui::PauseScene::UI_PauseMenu_OnResumeButtonClick(); }).node();
+  pause.resumeGameButton->SetActive(false);
+  AddWideButton(n, "QuitButton", 1120, "pill_indigo", "menu", "QUIT",
+                [] { ui::PauseScene::UI_PauseMenu_OnQuitButtonClick(); });
+}
+
+// The game scene: its background, the board, and the clock above it.
+void BuildGameRoot(Node& controller, engine::Scene& scene) {
+  using namespace ui::kit;
+  Node& cameraNode = scene.Root().Find("Main Camera") ? *scene.Root().Find("Main Camera") : scene.Root();
+  cameraNode.transform().localPosition = {1.5f, 1.5f + BOARD_DROP * 4 / 900.0f, -10};
+  scene.MainCamera()->orthographicSize = ORTHOGRAPHIC_SIZE;
+
+  Node& rootNode = controller.AddChild("GameRootScene");
+  auto& root = rootNode.AddComponent<ui::GameRootScene>();
+  Node& background = rootNode.AddChild("Background");
+  background.SetTag(game::TimeCounter::BACKGROUND_TAG);
+  background.AddComponent<engine::Canvas>();
+  auto& gradient = AddUi(background, "Gradient", 540, 960).AddComponent<engine::UiImage>();
+  gradient.size = {1080, 1920};
+  gradient.color = BACKGROUND_TOP;
+  gradient.verticalGradient = true;
+  gradient.gradientBottom = BACKGROUND_BOTTOM;
+  background.SetActive(false);
+  root.background = &background;
+
+  board::BuildBoard(controller, board::BoardArt::Load());
+
+  Node& hud = controller.AddChild("GameHud");
+  hud.AddComponent<engine::Canvas>().SetEnabled(false);
+  auto& group = hud.AddComponent<engine::OpacityGroup>();
+  group.alpha = 0;
+  root.canvasGroup = &group;
+  auto& counter = controller.GetComponent<game::TimeCounter>() ? *controller.GetComponent<game::TimeCounter>()
+                                                                  : controller.AddComponent<game::TimeCounter>();
+  auto& label = AddText(hud, "TimeLeftLabel", {540, 250}, {700, 70}, "TIME LEFT", LABEL_SIZE, true, INK_MUTED);
+  auto& timeText = AddText(hud, "TimeLeftText", {540, 380}, {700, 190}, "", 170, true, INK);
+  auto& movesLabel = AddText(hud, "MovesLeftLabel", {540, 1700}, {700, 70}, "", LABEL_SIZE, true, INK_MUTED);
+  counter.timeLeftLabel = &label;
+  counter.timeLeftText = &timeText;
+  counter.movesLeftLabel = &movesLabel;
+  auto& pulse = timeText.node().AddComponent<engine::Animator>();
+  engine::AnimationClip beat{game::TimeCounter::TIME_OUT_STATE, 1.0f, true, "", {}, {}};
+  Node* timeNode = &timeText.node();
+  beat.tracks.push_back(Track([timeNode](float s) { timeNode->transform().localScale = {s, s, 1}; },
+                              {{0, 1}, {0.15f, 1.18f}, {0.5f, 1}, {1, 1}}, EaseOutCubic));
+  beat.tracks.push_back(Track([&timeText](float k) { timeText.color = engine::Lerp(INK, CORAL, k); },
+                              {{0, 1}, {0.5f, 0.6f}, {1, 1}}));
+  engine::AnimationClip rest{game::TimeCounter::TIME_OUT_REST_STATE, 0.0f, false, "", {}, {}};
+  rest.tracks.push_back(Track([timeNode](float s) { timeNode->transform().localScale = {s, s, 1}; }, {{0, 1}}));
+  rest.tracks.push_back(Track([&timeText](float) { timeText.color = INK; }, {{0, 0}}));
+  pulse.AddState(std::move(beat));
+  pulse.AddState(std::move(rest));
+  counter.timeOutAnim = &pulse;
+  // The boxes earned so far in a game: the component shows and hides its own node.
+  AddNode(hud, "LootReceived", {540, 1780}).AddComponent<progress::LootReceivedFromMode>();
+  auto& pauseButton = AddButton(hud, "PauseButton", {960, 130}, {130, 130}, Art("Buttons/round"),
+                                [] { game::GameController::Instance().UI_GameScene_ClickPauseGameButton(); });
+  AddImage(pauseButton.node(), "Icon", {0, 0}, {64, 64}, Art("Icons/settings"), INK);
+}
+
+}  // namespace
+
+void BuildGameScene(engine::Scene& scene, const Options&) {
+  static GameSceneHooks sceneHooks;
+  static DesktopPlatformHooks platformHooks;
+  game::SceneHooks::Set(&sceneHooks);
+  game::PlatformHooks::Set(&platformHooks);
+  ui::Scenes::Reset();
+  ui::HistoryApi::Reset();
+
+  Node& root = scene.Root();
   Node& cameraNode = root.AddChild("Main Camera");
   auto& camera = cameraNode.AddComponent<engine::Camera>();
   camera.background = BACKGROUND_TOP;
   scene.SetMainCamera(&camera);
 
+  // Everything that hears the game's messages lives under the controller's node.
   Node& controller = root.AddChild("GameController");
   controller.AddComponent<util::FrameRateSetter>();
   controller.AddComponent<model::LevelLoaderBehaviour>();
   controller.AddComponent<ThumbnailMaker>();
   controller.AddComponent<model::SequenceLoaderBehaviour>();
   controller.AddComponent<StartupCheck>();
+  controller.AddComponent<progress::PuzzlePlayerStats>();
+  controller.AddComponent<audio::SoundManager>();
+  controller.AddComponent<audio::MusicTransitionController>();
+  controller.AddComponent<ui::GUIResourcesContainer>();
+  auto& input = controller.AddComponent<input::InputHandler>();
+  input.ObjectDetectorType = input::NodeDetectorTypes::RAYCAST3D;
+  controller.AddComponent<engine::UiEventSystem>();
+  controller.AddComponent<ui::BackButtonController>();
+  controller.AddComponent<game::TimeCounter>();
   controller.AddComponent<game::GameController>();
 
-  Node& canvasNode = controller.AddChild("Canvas");
-  canvasNode.AddComponent<engine::Canvas>();
-
-  auto& background = AddUi(canvasNode, "Background", 540, 960).AddComponent<engine::UiImage>();
-  background.size = {1080, 1920};
-  background.color = BACKGROUND_TOP;
-  background.verticalGradient = true;
-  background.gradientBottom = BACKGROUND_BOTTOM;
-
-  Node& splash = AddUi(canvasNode, "SplashScene", 0, 0);
-  auto& logo = AddUi(splash, "Logo", 540, 800).AddComponent<engine::UiImage>();
-  logo.size = {560, 560};
-  logo.sprite = engine::Resources::LoadSprite("UI/logo");
-  auto& title = AddUi(splash, "Title", 540, 1230).AddComponent<engine::UiText>();
-  title.size = {1000, 200};
-  title.text = "MAVREL";
-  title.fontSize = 170;
-  title.bold = true;
+  // Drawn in this order: the game's background, the board and its clock; then the menus'
+  // background (switched off while the board shows) and the scenes above it.
+  BuildGameRoot(controller, scene);
+  Node& menuBackground = ui::BuildMenuBackground(controller);
+  controller.GetComponentInChildren<ui::GameRootScene>()->menuBackground = &menuBackground;
+  ui::BuildModeSelectScene(controller);
+  ui::BuildLevelSelectScene(controller);
+  ui::BuildLevelCompletedScene(controller);
+  ui::BuildLevelFailedScene(controller);
+  BuildPause(controller);
+  BuildSplash(controller);
 }
 
 int WriteContactSheet(engine::Renderer& renderer, const std::string& path) {

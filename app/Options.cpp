@@ -48,6 +48,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
   cli.add_option("--replay", out.replay, "Scripted input file (headless)")->check(CLI::ExistingFile);
   cli.add_option("--log-level", logLevel, "debug, info, warning, error or off")
       ->check(CLI::IsMember({"debug", "info", "warning", "warn", "error", "off"}));
+  cli.add_flag("--autoplay", out.autoplay, "A bot plays the game through the real input path");
+  auto* seqs = cli.add_option("--autoplay-sequences", out.autoplaySequences,
+                              "With --autoplay: complete sequences 1 to N, then exit 0 (exit 1 when stuck)")
+                   ->check(POSITIVE_WHOLE);
   cli.add_option("--board", out.board, "Developer: play one picture and its shuffles, PICTURE-DIFFICULTY (e.g. 12-3)");
   cli.add_option("--contact-sheet", out.contactSheet, "Developer: write every picture's thumbnail to a PNG and exit");
   try {
@@ -58,6 +62,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     return cli.exit(e);
   } catch (const CLI::ParseError& e) {
     std::cerr << "mavrel: " << e.what() << "\n" << "Run with --help for the options.\n";
+    return 2;
+  }
+  if (seqs->count() > 0 && !out.autoplay) {
+    std::cerr << "mavrel: --autoplay-sequences needs --autoplay\n";
     return 2;
   }
   if (!now.empty()) {

@@ -23,6 +23,8 @@ struct Options {
   std::string replay;
   engine::LogLevel logLevel = engine::LogLevel::Info;
   std::string contactSheet;     // developer: PNG of every picture's thumbnail
+  bool autoplay = false;         // the bot plays through the real input path
+  int autoplaySequences = 1;    // ... until sequences 1 to N are completed
   std::string board;            // developer: play one picture, "<picture>-<difficulty>"
 };
 

@@ -5,6 +5,7 @@
 #include "app/BoardScene.h"
 #include "app/GameScene.h"
 #include "app/Options.h"
+#include "devtools/AutoplayBot.h"
 #include "engine/Application.h"
 #include "engine/Audio.h"
 #include "engine/Clock.h"
@@ -79,6 +80,11 @@ int main(int argc, char** argv) {
   if (options.headless && run.frames < 0 && !run.screenshot.empty())
     run.frames = run.screenshotFrame > 0 ? run.screenshotFrame : 90;
   engine::Application application(*backend, scene);
+  if (options.autoplay) {
+    auto& bot = scene.Root().AddChild("AutoplayBot").AddComponent<devtools::AutoplayBot>();
+    bot.sequencesToComplete = options.autoplaySequences;
+    application.inputFilter = [&bot](engine::InputState& input) { bot.FeedInput(input); };
+  }
   int code = application.Run(run);
   prefs.Save();
   return code;

@@ -10,6 +10,7 @@ bool Application::Step() {
   scene_.input().BeginFrame();
   backend_.PollInput(scene_.input(), quit);
   if (quit) Device::Quit(0);
+  if (inputFilter) inputFilter(scene_.input());
   double dt = backend_.NextFrameDelta(FrameRate::Target());
   Renderer* renderer = backend_.GetRenderer();
   scene_.Frame(dt, renderer);

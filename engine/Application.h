@@ -1,6 +1,7 @@
 // The frame loop: samples input, steps the scene, draws, paces, and takes screenshots.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/Platform.h"
@@ -23,6 +24,10 @@ class Application {
   int Run(const RunOptions& options);
   // Runs one frame; false when the loop should stop.
   bool Step();
+
+  // Called every frame after the backend sampled the input and before the frame runs, so that a
+  // driver (the autoplay bot) can act as the player's hand.
+  std::function<void(InputState&)> inputFilter;
 
  private:
   Backend& backend_;

@@ -7,6 +7,7 @@ namespace mavrel::ui {
 
 void GameRootScene::BeforeDisplay() {
   if (background) background->SetActive(true);
+  if (menuBackground) menuBackground->SetActive(false);
   audio::MusicTransitionController::transitionToLevel();
 }
 
@@ -16,6 +17,7 @@ void GameRootScene::AfterDisplay() {
 
 void GameRootScene::AfterHide() {
   if (background) background->SetActive(false);
+  if (menuBackground) menuBackground->SetActive(true);
 }
 
 }  // namespace mavrel::ui

@@ -9,6 +9,8 @@ namespace mavrel::ui {
 class GameRootScene : public TorvaneGameScene<GameRootScene> {
  public:
   engine::Node* background = nullptr;
+  // The menus' background, switched off while the board shows so that it does not cover it.
+  engine::Node* menuBackground = nullptr;
 
  protected:
   void BeforeDisplay() override;

@@ -1,0 +1,260 @@
+#include "devtools/AutoplayBot.h"
+
+#include <cmath>
+
+#include "board/GridController.h"
+#include "board/GridControllerBehaviour.h"
+#include "board/TileSetup.h"
+#include "engine/Log.h"
+#include "engine/Platform.h"
+#include "engine/Render.h"
+#include "engine/Scene.h"
+#include "engine/Ui.h"
+#include "game/Globals.h"
+#include "model/SequenceLoader.h"
+#include "model/Solver.h"
+#include "progress/PuzzlePlayerStats.h"
+#include "ui/SequenceCardController.h"
+#include "ui/SequenceSelection.h"
+#include "ui/Scenes.h"
+
+namespace mavrel::devtools {
+
+using engine::Node;
+using engine::Vec2;
+
+namespace {
+
+// The node of the shown scene, found by its class name under the scene root.
+Node* SceneNode(engine::Scene& scene, const std::string& name) { return scene.Root().FindDeep(name); }
+
+// Whether a panel node is fully shown and touchable.
+bool Settled(Node& sceneNode) {
+  auto* group = sceneNode.GetComponent<engine::OpacityGroup>();
+  return !group || (group->alpha >= 1 && group->interactable);
+}
+
+// A button of that name that a tap on its centre would really press (not hidden or shielded).
+engine::Button* FindButton(Node& under, const char* name) {
+  auto* events = under.scene().Root().GetComponentInChildren<engine::UiEventSystem>();
+  std::vector<engine::Button*> buttons;
+  under.GetComponentsInChildren(buttons);
+  for (auto* b : buttons) {
+    if (b->node().Name() != name || !b->IsActiveAndEnabled() || !b->interactable) continue;
+    if (!events || events->ButtonAt(b->CanvasRect().Center()) == b) return b;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+Vec2 AutoplayBot::CanvasToScreen(Vec2 p) const {
+  float scale;
+  Vec2 offset;
+  const auto& in = scene().input();
+  engine::Canvas::Fit(in.screenWidth, in.screenHeight, scale, offset);
+  return offset + p * scale;
+}
+
+void AutoplayBot::Tap(Vec2 canvasPoint) {
+  Vec2 s = CanvasToScreen(canvasPoint);
+  steps_.push_back({s, true});
+  steps_.push_back({s, true});
+  steps_.push_back({s, false});
+  steps_.push_back({s, false});
+}
+
+void AutoplayBot::Drag(Vec2 from, Vec2 to, int frames) {
+  steps_.push_back({from, true});
+  steps_.push_back({from, true});
+  for (int i = 1; i <= frames; ++i) {
+    float k = static_cast<float>(i) / frames;
+    steps_.push_back({from + (to - from) * k, true});
+  }
+  steps_.push_back({to, true});
+  steps_.push_back({to, true});
+  steps_.push_back({to, false});
+  for (int i = 0; i < 6; ++i) steps_.push_back({to, false});
+}
+
+void AutoplayBot::FeedInput(engine::InputState& input) {
+  input.mouse.present = true;
+  if (steps_.empty()) {
+    input.mouse.position = last_;
+    if (wasDown_) {
+      input.mouse.held[0] = false;
+      input.mouse.released[0] = true;
+      wasDown_ = false;
+    }
+    return;
+  }
+  PointerStep step = steps_.front();
+  steps_.pop_front();
+  input.mouse.position = step.position;
+  input.mouse.held[0] = step.down;
+  input.mouse.pressed[0] = step.down && !wasDown_;
+  input.mouse.released[0] = !step.down && wasDown_;
+  wasDown_ = step.down;
+  last_ = step.position;
+}
+
+int AutoplayBot::NextSequence() const {
+  for (int k = 1; k <= sequencesToComplete; ++k)
+    if (!progress::PuzzlePlayerStats::sequenceCompleted.IsActivated(k)) return k;
+  return 0;
+}
+
+bool AutoplayBot::TapButton(Node& under, const char* name) {
+  engine::Button* b = FindButton(under, name);
+  if (!b) return false;
+  engine::Rect r = b->CanvasRect();
+  engine::Log::Debug("Autoplay taps " + std::string(name) + " at " + std::to_string(static_cast<int>(r.Center().x)) +
+                     "," + std::to_string(static_cast<int>(r.Center().y)));
+  Tap(r.Center());
+  return true;
+}
+
+void AutoplayBot::Waiting(const std::string& what) {
+  if (what != waitingFor_) engine::Log::Debug("Autoplay waits for " + what);
+  waitingFor_ = what;
+}
+
+bool AutoplayBot::ChooseSequence(int target) {
+  Node* menu = SceneNode(scene(), "LevelSelectScene");
+  if (!menu) return false;
+  std::vector<ui::SequenceCardController*> cards;
+  menu->GetComponentsInChildren(cards);
+  ui::SequenceCardController* centred = nullptr;
+  for (auto* c : cards) {
+    float x = c->node().transform().Position().x;
+    if (std::fabs(x - 540) < 60) centred = c;
+  }
+  if (!centred || ui::SequenceSelection::Animating() || !ui::SequenceSelection::Motion().targetReached) {
+    Waiting("the sequence carousel to come to rest");
+    return false;
+  }
+  if (centred->sequenceNumber != target) {
+    // A drag to the left shows the next sequence, to the right the one before.
+    bool forward = centred->sequenceNumber < target;
+    Vec2 a = CanvasToScreen({forward ? 800.0f : 280.0f, 1100});
+    Vec2 b = CanvasToScreen({forward ? 280.0f : 800.0f, 1100});
+    Drag(a, b, 10);
+    Waiting("sequence " + std::to_string(target) + " to come to the middle of the carousel");
+    return true;
+  }
+  // The card's play side first, then its normal button on the other face.
+  if (TapButton(centred->node(), "NormalButton") || TapButton(centred->node(), "PlayButton")) {
+    Waiting("sequence " + std::to_string(target) + " to start");
+    return true;
+  }
+  Waiting("a play button on the card of sequence " + std::to_string(target));
+  return false;
+}
+
+bool AutoplayBot::PlayBoard() {
+  if (!board::GridControllerBehaviour::IsInstantiated()) return false;
+  auto& behaviour = board::GridControllerBehaviour::Instance();
+  board::GridController* grid = behaviour.gridController();
+  if (!grid || !game::Globals::touchEnabled) {
+    Waiting("the board to accept a drag");
+    return false;
+  }
+  if (settleFrames_ > 0) {
+    --settleFrames_;
+    return false;
+  }
+  if (grid->shuffledGrid().IsInSameOrder(grid->targetGrid())) {
+    Waiting("the solved picture to finish");
+    return false;
+  }
+  model::SolverResult result = model::Solver::Solve(grid->targetGrid(), grid->shuffledGrid());
+  if (!result.solved || result.moves.empty()) {
+    Waiting("a solution of the board (" + result.error + ")");
+    return false;
+  }
+  const model::SolverMove& move = result.moves.front();
+  int size = grid->shuffledGrid().size();
+  int steps = move.steps > size / 2 ? move.steps - size : move.steps;
+  // Press on a tile of the line to move: row `index` for a row move, column `index` otherwise.
+  Node* tile = nullptr;
+  std::vector<board::TileSetup*> setups;
+  behaviour.node().GetComponentsInChildren(setups);
+  for (auto* s : setups) {
+    if (!s->node().ActiveInHierarchy()) continue;
+    bool onLine = move.column ? s->column == move.index : s->row == move.index;
+    if (onLine && (move.column ? s->row == 1 : s->column == 1)) tile = &s->node();
+  }
+  engine::Camera* camera = scene().MainCamera();
+  if (!tile || !camera) {
+    Waiting("the tiles of line " + std::to_string(move.index));
+    return false;
+  }
+  const auto& in = scene().input();
+  engine::Vec3 world = tile->transform().Position();
+  Vec2 from = camera->WorldToScreen(world, in.screenWidth, in.screenHeight);
+  engine::Vec3 target = move.column ? world + engine::Vec3{0, static_cast<float>(steps), 0}
+                                    : world + engine::Vec3{static_cast<float>(steps), 0, 0};
+  Vec2 to = camera->WorldToScreen(target, in.screenWidth, in.screenHeight);
+  Drag(from, to, 14 + 4 * std::abs(steps));
+  settleFrames_ = 4;
+  ++movesMade_;
+  Waiting("move " + std::to_string(movesMade_) + " to land");
+  return true;
+}
+
+void AutoplayBot::OnUpdate() {
+  double now = time().time;
+  ui::SceneClass shown = ui::Scenes::LastShownScene();
+  std::string name = shown.Name();
+  if (name != lastScene_) {
+    lastScene_ = name;
+    idleSince_ = now;
+  }
+  if (!steps_.empty()) return;
+
+  bool acted = false;
+  Node* node = SceneNode(scene(), name);
+  int target = NextSequence();
+  if (!node) {
+    Waiting("a scene to be shown");
+  } else if (name == "GameRootScene") {
+    acted = PlayBoard();
+  } else if (!Settled(*node)) {
+    Waiting(name + " to finish fading in");
+  } else if (name == "StartSplashScene") {
+    acted = TapButton(*node, "TouchArea");
+    if (!acted) Waiting("the touch-to-continue area to wake up");
+  } else if (name == "ModeSelectScene") {
+    if (target == 0) {
+      engine::Log::Info("Autoplay: sequences 1 to " + std::to_string(sequencesToComplete) + " are completed");
+      engine::Device::Quit(0);
+      return;
+    }
+    acted = TapButton(*node, "PlayButton");
+    if (!acted) Waiting("the play button of the sequence mode");
+  } else if (name == "LevelSelectScene") {
+    if (target == 0) {
+      engine::Log::Info("Autoplay: sequences 1 to " + std::to_string(sequencesToComplete) + " are completed");
+      engine::Device::Quit(0);
+      return;
+    }
+    acted = ChooseSequence(target);
+  } else if (name == "LevelCompletedScene") {
+    acted = TapButton(*node, "ClaimButton") || TapButton(*node, "BackToMenuButton");
+    if (!acted) Waiting("a button to leave the completed sequence");
+  } else if (name == "LevelFailedScene") {
+    acted = TapButton(*node, "RestartButton");
+    if (!acted) Waiting("the restart button");
+  } else if (name == "PauseScene") {
+    acted = TapButton(*node, "ResumeButton") || TapButton(*node, "QuitButton");
+  } else {
+    Waiting("a way on from " + name);
+  }
+  if (acted) idleSince_ = now;
+  if (now - idleSince_ > patience) {
+    engine::Log::Error("Autoplay cannot go on: in " + name + ", waiting for " + waitingFor_);
+    engine::Device::Quit(1);
+  }
+}
+
+}  // namespace mavrel::devtools

@@ -1,0 +1,55 @@
+// The autoplay bot: plays sequences through the real input path, as a player with a mouse would.
+//
+// It reads the shown scene, finds the button it wants by its node, and taps it; on the board it
+// reads the model, solves the picture with the level solver and drags each line by the right
+// number of tiles. It stops the game with exit code 0 once sequences 1 to N are completed, and with
+// exit code 1, naming the scene and what it waited for, when nothing moves on for too long.
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Input.h"
+#include "engine/Math.h"
+
+namespace mavrel::devtools {
+
+class AutoplayBot : public engine::Component {
+ public:
+  // Sequences 1 to this number are completed, from wherever the store stands.
+  int sequencesToComplete = 1;
+  // Game seconds without progress after which the bot gives up.
+  float patience = 90;
+
+  // Writes the bot's pointer into this frame's input (called after the backend sampled it).
+  void FeedInput(engine::InputState& input);
+  void OnUpdate() override;
+
+  // The first sequence of 1..N not completed yet; 0 when all are.
+  int NextSequence() const;
+
+ private:
+  struct PointerStep {
+    engine::Vec2 position;  // window pixels
+    bool down;
+  };
+  void Tap(engine::Vec2 canvasPoint);
+  void Drag(engine::Vec2 fromScreen, engine::Vec2 toScreen, int frames);
+  bool TapButton(engine::Node& under, const char* name);
+  bool PlayBoard();
+  bool ChooseSequence(int target);
+  void Waiting(const std::string& what);
+  engine::Vec2 CanvasToScreen(engine::Vec2 canvasPoint) const;
+
+  std::deque<PointerStep> steps_;
+  bool wasDown_ = false;
+  engine::Vec2 last_{};
+  std::string waitingFor_ = "the first frame";
+  std::string lastScene_;
+  double idleSince_ = 0;
+  int settleFrames_ = 0;
+  int movesMade_ = 0;
+};
+
+}  // namespace mavrel::devtools
