@@ -1,0 +1,109 @@
+// The whole game scene, played headless: the bot completes a sequence through the real input
+// path, and a sequence whose clock runs out fails and restarts.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/GameScene.h"
+#include "devtools/AutoplayBot.h"
+#include "engine/Log.h"
+#include "engine/Platform.h"
+#include "engine/Prefs.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/Ui.h"
+#include "game/GameController.h"
+#include "game/TimeCounter.h"
+#include "model/Sequence.h"
+#include "progress/PuzzlePlayerStats.h"
+#include "ui/HistoryApi.h"
+#include "ui/Scenes.h"
+#include "ui/SequenceSelection.h"
+
+using namespace mavrel;
+
+namespace {
+
+struct GameFlow : ::testing::Test {
+  engine::Prefs prefs;  // in memory
+  std::unique_ptr<engine::Scene> scene;
+  devtools::AutoplayBot* bot = nullptr;
+
+  GameFlow() {
+    engine::Resources::SetRoot(std::string(MAVREL_SOURCE_DIR) + "/assets");
+    engine::Prefs::SetCurrent(&prefs);
+    engine::Random::Seed(3);
+    engine::Device::ClearQuit();
+    ui::SequenceSelection::Reset();
+    scene = std::make_unique<engine::Scene>();
+    scene->input().screenWidth = 540;
+    scene->input().screenHeight = 960;
+    app::BuildGameScene(*scene, {});
+    bot = &scene->Root().AddChild("AutoplayBot").AddComponent<devtools::AutoplayBot>();
+  }
+  ~GameFlow() override {
+    scene->Quit();
+    scene.reset();
+    ui::Scenes::Reset();
+    ui::HistoryApi::Reset();
+    engine::Prefs::SetCurrent(nullptr);
+    engine::Device::ClearQuit();
+  }
+  // One frame as the program runs it: the bot's hand first, then the frame.
+  void Frame() {
+    scene->input().BeginFrame();
+    if (bot->Enabled()) bot->FeedInput(scene->input());
+    scene->Frame(1.0 / 60.0);
+  }
+  // Frames until `done` holds or `seconds` of game time have passed; whether it held.
+  template <class Done>
+  bool RunUntil(Done done, double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+      Frame();
+      if (done()) return true;
+    }
+    return false;
+  }
+  std::string Shown() const { return ui::Scenes::LastShownScene().Name(); }
+};
+
+}  // namespace
+
+TEST_F(GameFlow, TheBotCompletesTheFirstSequenceAndItIsRemembered) {
+  bot->sequencesToComplete = 1;
+  ASSERT_TRUE(RunUntil([] { return engine::Device::QuitRequested(); }, 600)) << "stuck in " << Shown();
+  EXPECT_EQ(engine::Device::ExitCode(), 0);
+  EXPECT_TRUE(progress::PuzzlePlayerStats::sequenceCompleted.IsActivated(1));
+  EXPECT_TRUE(progress::PuzzlePlayerStats::sequenceUnlockState.IsActivated(2));
+  EXPECT_FALSE(progress::PuzzlePlayerStats::sequenceCompleted.IsActivated(2));
+  EXPECT_GE(prefs.GetInt("zirozoplayer.cheap.chest.count"), 1) << "the sequence's box is credited";
+}
+
+TEST_F(GameFlow, WhenTheClockRunsOutTheSequenceFailsAndRestarts) {
+  bot->sequencesToComplete = 1;
+  // The bot takes the player to the board, then lets go of it.
+  ASSERT_TRUE(RunUntil([this] { return Shown() == "GameRootScene"; }, 60)) << "stuck in " << Shown();
+  bot->SetEnabled(false);
+  ASSERT_TRUE(RunUntil([this] { return Shown() == "LevelFailedScene"; }, 45)) << "stuck in " << Shown();
+  EXPECT_FALSE(progress::PuzzlePlayerStats::sequenceCompleted.IsActivated(1));
+  auto sequence = game::GameController::Instance().GetCurrentSequence();
+  ASSERT_TRUE(sequence);
+  EXPECT_EQ(sequence->GetTime(), 0);
+
+  // The failed scene's restart button, pressed once the scene is shown.
+  engine::Node* failed = scene->Root().FindDeep("LevelFailedScene");
+  ASSERT_TRUE(failed);
+  RunUntil([failed] { return failed->GetComponent<engine::OpacityGroup>()->interactable; }, 2);
+  engine::Node* restart = failed->FindDeep("RestartButton");
+  ASSERT_TRUE(restart);
+  restart->GetComponent<engine::Button>()->Click();
+  ASSERT_TRUE(RunUntil([this] { return Shown() == "GameRootScene"; }, 5));
+  EXPECT_EQ(sequence->currentState, 0) << "the run starts again from its first picture";
+  EXPECT_FLOAT_EQ(sequence->GetTime(), sequence->initialTime);
+
+  // And the restarted run can still be won.
+  bot->SetEnabled(true);
+  ASSERT_TRUE(RunUntil([] { return engine::Device::QuitRequested(); }, 600)) << "stuck in " << Shown();
+  EXPECT_TRUE(progress::PuzzlePlayerStats::sequenceCompleted.IsActivated(1));
+}
