@@ -1,5 +1,7 @@
 #include "app/BoardScene.h"
 
+#include "app/SceneLook.h"
+
 #include <memory>
 
 #include "audio/SoundManager.h"
@@ -26,15 +28,9 @@ using engine::Node;
 
 namespace {
 
-const Color BACKGROUND_TOP = Color::Hex(0x1b1f4a);
-const Color BACKGROUND_BOTTOM = Color::Hex(0x0f5e63);
 const Color LABEL = Color::Hex(0xeef1ff);
 const Color LABEL_SOFT = Color::Hex(0xeef1ff, 0.6f);
 
-// World units of the board (4 of them) across 900 of the 1920 canvas rows.
-constexpr float ORTHOGRAPHIC_SIZE = 1920.0f / 2 / (900.0f / 4);
-// The board's centre sits this many canvas units below the middle of the screen.
-constexpr float BOARD_DROP = 110;
 
 // The game mode of this scene: the same picture again and again, each time with a new shuffle.
 // It does not announce a sequence, so nothing of the player's progress is touched.
@@ -104,12 +100,6 @@ class BoardSceneStarter : public engine::Component {
   }
 };
 
-Node& AddUi(Node& parent, const char* name, float x, float y) {
-  Node& n = parent.AddChild(name);
-  n.transform().localPosition = {x, y, 0};
-  return n;
-}
-
 engine::UiText& AddLabel(Node& parent, const char* name, float y, float size, bool bold, Color color) {
   auto& text = AddUi(parent, name, 540, y).AddComponent<engine::UiText>();
   text.size = {1000, size * 1.6f};
@@ -149,20 +139,14 @@ bool BuildBoardScene(engine::Scene& scene, const std::string& levelNumberText, s
   }
 
   Node& cameraNode = root.AddChild("Main Camera");
-  cameraNode.transform().localPosition = {1.5f, 1.5f + BOARD_DROP * 4 / 900.0f, -10};
   auto& camera = cameraNode.AddComponent<engine::Camera>();
-  camera.orthographicSize = ORTHOGRAPHIC_SIZE;
-  camera.background = BACKGROUND_TOP;
+  PlaceBoardCamera(camera);
   scene.SetMainCamera(&camera);
 
   // The background is drawn before the board, the labels after it.
   Node& backdrop = root.AddChild("Backdrop");
   backdrop.AddComponent<engine::Canvas>();
-  auto& gradient = AddUi(backdrop, "Gradient", 540, 960).AddComponent<engine::UiImage>();
-  gradient.size = {1080, 1920};
-  gradient.color = BACKGROUND_TOP;
-  gradient.verticalGradient = true;
-  gradient.gradientBottom = BACKGROUND_BOTTOM;
+  AddBackgroundGradient(backdrop);
 
   Node& controllerNode = root.AddChild("GameController");
   controllerNode.AddComponent<util::FrameRateSetter>();

@@ -7,6 +7,7 @@
 #include "engine/Render.h"
 #include "engine/Resources.h"
 #include "app/GameHooks.h"
+#include "app/SceneLook.h"
 #include "audio/MusicTransitionController.h"
 #include "audio/SoundManager.h"
 #include "board/BoardBuilder.h"
@@ -40,8 +41,6 @@ using engine::Node;
 
 namespace {
 
-const Color BACKGROUND_TOP = Color::Hex(0x1b1f4a);
-const Color BACKGROUND_BOTTOM = Color::Hex(0x0f5e63);
 
 // Stops start-up, with every problem named, when the shipped resources are malformed: the game
 // never runs on half-loaded data. Runs before its first frame, after the loaders have loaded.
@@ -67,30 +66,9 @@ class ThumbnailMaker : public engine::Component {
   }
 };
 
-Node& AddUi(Node& parent, const char* name, float x, float y) {
-  Node& n = parent.AddChild(name);
-  n.transform().localPosition = {x, y, 0};
-  return n;
-}
-
 }  // namespace
 
 namespace {
-
-// World units of the board (4 of them) across 900 of the 1920 canvas rows.
-constexpr float ORTHOGRAPHIC_SIZE = 1920.0f / 2 / (900.0f / 4);
-// The board's centre sits this many canvas units below the middle of the screen.
-constexpr float BOARD_DROP = 110;
-
-// A wide button with an icon and a caption, in the look of the menus.
-engine::Button& AddWideButton(Node& parent, const char* name, float y, const char* pill, const char* icon,
-                              const char* caption, std::function<void()> click) {
-  using namespace ui::kit;
-  auto& b = AddButton(parent, name, {540, y}, {600, 170}, Art(std::string("Buttons/") + pill), std::move(click));
-  AddImage(b.node(), "Icon", {-200, -8}, {76, 76}, Art(std::string("Icons/") + icon), INK_DARK);
-  AddText(b.node(), "Caption", {50, -8}, {380, 90}, caption, TITLE_SIZE, true, INK_DARK);
-  return b;
-}
 
 void BuildSplash(Node& parent) {
   using namespace ui::kit;
@@ -98,11 +76,7 @@ void BuildSplash(Node& parent) {
   splash.defaultScene = true;
   splash.node().GetComponent<engine::Canvas>()->SetEnabled(true);
   Node& n = splash.node();
-  auto& bg = AddUi(n, "Background", 540, 960).AddComponent<engine::UiImage>();
-  bg.size = {1080, 1920};
-  bg.color = BACKGROUND_TOP;
-  bg.verticalGradient = true;
-  bg.gradientBottom = BACKGROUND_BOTTOM;
+  AddBackgroundGradient(n);
   auto& logo = AddUi(n, "Logo", 540, 800).AddComponent<engine::UiImage>();
   logo.size = {560, 560};
   logo.sprite = engine::Resources::LoadSprite("UI/logo");
@@ -141,30 +115,24 @@ void BuildPause(Node& parent) {
   shade.color = Color::Hex(0x0b0d26, 0.82f);
   shade.raycastTarget = true;
   AddText(n, "Title", {540, 560}, {900, 140}, "PAUSED", HEADING_SIZE, true, INK);
-  pause.resumeGameButton = &AddWideButton(n, "ResumeButton", 900, "pill_mint", "play", "RESUME",
+  pause.resumeGameButton = &ui::kit::AddWideButton(n, "ResumeButton", 900, "pill_mint", "play", "RESUME",
                                           [] { ui::PauseScene::UI_PauseMenu_OnResumeButtonClick(); }).node();
   pause.resumeGameButton->SetActive(false);
-  AddWideButton(n, "QuitButton", 1120, "pill_indigo", "menu", "QUIT",
+  ui::kit::AddWideButton(n, "QuitButton", 1120, "pill_indigo", "menu", "QUIT",
                 [] { ui::PauseScene::UI_PauseMenu_OnQuitButtonClick(); });
 }
 
 // The game scene: its background, the board, and the clock above it.
 void BuildGameRoot(Node& controller, engine::Scene& scene) {
   using namespace ui::kit;
-  Node& cameraNode = scene.Root().Find("Main Camera") ? *scene.Root().Find("Main Camera") : scene.Root();
-  cameraNode.transform().localPosition = {1.5f, 1.5f + BOARD_DROP * 4 / 900.0f, -10};
-  scene.MainCamera()->orthographicSize = ORTHOGRAPHIC_SIZE;
+  PlaceBoardCamera(*scene.MainCamera());
 
   Node& rootNode = controller.AddChild("GameRootScene");
   auto& root = rootNode.AddComponent<ui::GameRootScene>();
   Node& background = rootNode.AddChild("Background");
   background.SetTag(game::TimeCounter::BACKGROUND_TAG);
   background.AddComponent<engine::Canvas>();
-  auto& gradient = AddUi(background, "Gradient", 540, 960).AddComponent<engine::UiImage>();
-  gradient.size = {1080, 1920};
-  gradient.color = BACKGROUND_TOP;
-  gradient.verticalGradient = true;
-  gradient.gradientBottom = BACKGROUND_BOTTOM;
+  AddBackgroundGradient(background);
   background.SetActive(false);
   root.background = &background;
 

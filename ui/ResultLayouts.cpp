@@ -30,14 +30,6 @@ engine::Animator& AddHeading(Node& root, const char* title, engine::Color titleC
   return anim;
 }
 
-// A wide button with an icon at its left and a caption.
-engine::Button& AddWideButton(Node& parent, const char* name, float y, const char* pill, const char* icon,
-                              const char* caption, std::function<void()> click, engine::Color ink = INK_DARK) {
-  auto& b = AddButton(parent, name, {540, y}, {600, 170}, Art(std::string("Buttons/") + pill), std::move(click));
-  AddImage(b.node(), "Icon", {-200, -8}, {76, 76}, Art(std::string("Icons/") + icon), ink);
-  AddText(b.node(), "Caption", {50, -8}, {380, 90}, caption, TITLE_SIZE, true, ink);
-  return b;
-}
 
 struct Slot {
   engine::UiImage* lid;

@@ -105,4 +105,12 @@ float EaseOutBack(float k) {
   return 1 + c3 * m * m * m + c1 * m * m;
 }
 
+engine::Button& AddWideButton(engine::Node& parent, const char* name, float y, const char* pill, const char* icon,
+                              const char* caption, std::function<void()> click, Color ink) {
+  auto& b = AddButton(parent, name, {540, y}, {600, 170}, Art(std::string("Buttons/") + pill), std::move(click));
+  AddImage(b.node(), "Icon", {-200, -8}, {76, 76}, Art(std::string("Icons/") + icon), ink);
+  AddText(b.node(), "Caption", {50, -8}, {380, 90}, caption, TITLE_SIZE, true, ink);
+  return b;
+}
+
 }  // namespace mavrel::ui::kit

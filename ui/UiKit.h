@@ -62,6 +62,10 @@ engine::UiFittedText& AddText(engine::Node& parent, std::string name, Vec2 posit
 // A button whose node carries its picture; `onClick` runs on a tap.
 engine::Button& AddButton(engine::Node& parent, std::string name, Vec2 position, Vec2 size,
                           std::shared_ptr<const engine::Sprite> art, std::function<void()> onClick);
+// A wide pill button with an icon at its left and a caption; `pill` and `icon` name art under
+// Buttons/ and Icons/.
+engine::Button& AddWideButton(engine::Node& parent, const char* name, float y, const char* pill, const char* icon,
+                              const char* caption, std::function<void()> click, Color ink = INK_DARK);
 // An opacity group on the node.
 engine::OpacityGroup& AddGroup(engine::Node& node, float alpha = 1);
 
