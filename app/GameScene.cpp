@@ -11,6 +11,7 @@
 #include "audio/MusicTransitionController.h"
 #include "audio/SoundManager.h"
 #include "board/BoardBuilder.h"
+#include "board/TileMoveController.h"
 #include "engine/Animation.h"
 #include "engine/Platform.h"
 #include "engine/Ui.h"
@@ -136,7 +137,10 @@ void BuildGameRoot(Node& controller, engine::Scene& scene) {
   background.SetActive(false);
   root.background = &background;
 
-  board::BuildBoard(controller, board::BoardArt::Load());
+  board::Board board = board::BuildBoard(controller, board::BoardArt::Load());
+  // The board takes drags only while its scene is the shown one (a menu swipe must not move it).
+  board::TileMoveController* drags = board.tileMoveController;
+  root.touchListener = [drags](bool accept) { drags->acceptsTouchEvents = accept; };
 
   Node& hud = controller.AddChild("GameHud");
   hud.AddComponent<engine::Canvas>().SetEnabled(false);

@@ -17,6 +17,7 @@
 #include "game/TimeCounter.h"
 #include "model/Sequence.h"
 #include "progress/PuzzlePlayerStats.h"
+#include "services/Analytics.h"
 #include "ui/HistoryApi.h"
 #include "ui/Scenes.h"
 #include "ui/SequenceSelection.h"
@@ -70,14 +71,22 @@ struct GameFlow : ::testing::Test {
 
 }  // namespace
 
-TEST_F(GameFlow, TheBotCompletesTheFirstSequenceAndItIsRemembered) {
-  bot->sequencesToComplete = 1;
-  ASSERT_TRUE(RunUntil([] { return engine::Device::QuitRequested(); }, 600)) << "stuck in " << Shown();
+TEST_F(GameFlow, TheBotCompletesTwoSequencesAndTheyAreRemembered) {
+  bot->sequencesToComplete = 2;
+  services::Analytics::Clear();
+  ASSERT_TRUE(RunUntil([] { return engine::Device::QuitRequested(); }, 900)) << "stuck in " << Shown();
   EXPECT_EQ(engine::Device::ExitCode(), 0);
-  EXPECT_TRUE(progress::PuzzlePlayerStats::sequenceCompleted.IsActivated(1));
-  EXPECT_TRUE(progress::PuzzlePlayerStats::sequenceUnlockState.IsActivated(2));
-  EXPECT_FALSE(progress::PuzzlePlayerStats::sequenceCompleted.IsActivated(2));
-  EXPECT_GE(prefs.GetInt("zirozoplayer.cheap.chest.count"), 1) << "the sequence's box is credited";
+  for (int k : {1, 2}) EXPECT_TRUE(progress::PuzzlePlayerStats::sequenceCompleted.IsActivated(k)) << k;
+  for (int k : {2, 3}) EXPECT_TRUE(progress::PuzzlePlayerStats::sequenceUnlockState.IsActivated(k)) << k;
+  EXPECT_FALSE(progress::PuzzlePlayerStats::sequenceCompleted.IsActivated(3));
+  EXPECT_GE(prefs.GetInt("zirozoplayer.cheap.chest.count") + prefs.GetInt("zirozoplayer.normal.chest.count"), 2)
+      << "each sequence's box is credited";
+  // Swiping the sequence menu passes over the hidden board: it must not take the drag and
+  // complete the finished sequence a second time.
+  int completedShown = 0;
+  for (const auto& e : services::Analytics::Recent())
+    if (e.name == "scene.show" && e.values.at("name") == "LevelCompletedScene") ++completedShown;
+  EXPECT_EQ(completedShown, 2);
 }
 
 TEST_F(GameFlow, WhenTheClockRunsOutTheSequenceFailsAndRestarts) {
