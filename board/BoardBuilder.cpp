@@ -84,15 +84,19 @@ Board BuildBoard(engine::Node& parent, const BoardArt& art) {
   board.tileArea = &board.root->AddChild("TileArea");
   board.tileAreaController = &board.tileArea->AddComponent<TileAreaController>();
 
+  engine::SpriteRenderer* frame = nullptr;
   if (art.backdrop) {
     engine::Node& backdrop = board.tileArea->AddChild("Backdrop");
     // In the tile area's units the board is the square from -0.5 to 0.5; the panel is a little larger.
     auto& panel = backdrop.AddComponent<engine::SpriteRenderer>();
     panel.sprite = art.backdrop;
     panel.size = {1.06f, 1.06f};
+    frame = &panel;
   }
 
   board.tiles = &board.tileArea->AddChild("Tiles");
+  // First on the node, so the clip is set before any tile is drawn and lifted after the last.
+  board.tiles->AddComponent<engine::ClipToSprite>().area = frame;
   board.tiles->transform().localPosition = {-0.375f, -0.375f, 0};
   board.tiles->transform().localScale = {0.25f, 0.25f, 1};
   board.tilePool = &board.tiles->AddComponent<TilePoolBehaviour>();

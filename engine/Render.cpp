@@ -101,6 +101,20 @@ void SpriteRenderer::OnRender(RenderContext& ctx) {
   ctx.renderer.DrawSprite(*sprite, dst, color.WithAlpha(color.a * ctx.opacity), -node().transform().Rotation());
 }
 
+void ClipToSprite::OnRender(RenderContext& ctx) {
+  Camera* cam = ctx.scene.MainCamera();
+  if (!cam || !area) return;
+  Rect wr = area->WorldRect();
+  int W = ctx.renderer.Width(), H = ctx.renderer.Height();
+  Vec2 topLeft = cam->WorldToScreen({wr.x, wr.y + wr.h, 0}, W, H);
+  Vec2 bottomRight = cam->WorldToScreen({wr.x + wr.w, wr.y, 0}, W, H);
+  ctx.renderer.SetClip({topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y});
+}
+
+void ClipToSprite::OnRenderEnd(RenderContext& ctx) {
+  if (area) ctx.renderer.ClearClip();
+}
+
 Rect UiElement::CanvasRect() const {
   Vec3 p = node().transform().Position();
   Vec3 s = node().transform().LossyScale();

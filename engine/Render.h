@@ -96,6 +96,15 @@ class SpriteRenderer : public Component {
   Rect WorldRect() const;
 };
 
+// Restricts the drawing of its node's subtree to the screen rectangle of a world-space sprite
+// (the board's tiles stay inside the board's frame while a line slides).
+class ClipToSprite : public Component {
+ public:
+  const SpriteRenderer* area = nullptr;
+  void OnRender(RenderContext& ctx) override;
+  void OnRenderEnd(RenderContext& ctx) override;
+};
+
 // A UI element: a rectangle of `size` canvas units centred on its node.
 class UiElement : public Component {
  public:
