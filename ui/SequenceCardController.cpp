@@ -207,43 +207,32 @@ engine::Routine SequenceCardController::TurnToDifficulty(SequenceCardController*
   if (self->normalGameModeText)
     self->normalGameModeText->text = Caption(tutorial ? self->tutorialTranslation : self->normalTranslation);
   if (self->normalButton) self->normalButton->transform().localPosition.y = tutorial ? self->normalButtonAloneY : self->normalButtonY;
-  engine::OpacityGroup* pictures = self->_displayLevelGroup;
-  engine::OpacityGroup* difficulty = self->_difficultySelectGroup;
-  if (!pictures || !difficulty) co_return;
-  SetGroup(pictures, pictures->alpha, false);
-  SetGroup(difficulty, difficulty->alpha, false);
-  const float pictureStart = pictures->alpha, difficultyStart = difficulty->alpha;
-  float elapsed = 0;
-  while (elapsed < seconds) {
-    float k = elapsed / seconds;
-    pictures->alpha = pictureStart + (0 - pictureStart) * util::Easing::Quartic::Out(k);
-    difficulty->alpha = difficultyStart + (1 - difficultyStart) * util::Easing::Quartic::In(k);
-    elapsed += self->time().deltaTime;
-    co_yield engine::Wait::EndOfFrame();
-  }
-  pictures->alpha = 0;
-  SetGroup(difficulty, 1, true);
+  if (!self->_displayLevelGroup || !self->_difficultySelectGroup) co_return;
+  co_yield CrossFade(self, self->_displayLevelGroup, self->_difficultySelectGroup, seconds);
   BroadcastFromController<game::DisplayModeSelectMessage>();
 }
 
 engine::Routine SequenceCardController::TurnToPictures(SequenceCardController* self, float seconds) {
-  engine::OpacityGroup* pictures = self->_displayLevelGroup;
-  engine::OpacityGroup* difficulty = self->_difficultySelectGroup;
-  if (!pictures || !difficulty) co_return;
-  SetGroup(pictures, pictures->alpha, false);
-  SetGroup(difficulty, difficulty->alpha, false);
-  const float pictureStart = pictures->alpha, difficultyStart = difficulty->alpha;
+  if (!self->_displayLevelGroup || !self->_difficultySelectGroup) co_return;
+  co_yield CrossFade(self, self->_difficultySelectGroup, self->_displayLevelGroup, seconds);
+  BroadcastFromController<game::DisplayLevelSelectMessage>();
+}
+
+engine::Routine SequenceCardController::CrossFade(SequenceCardController* self, engine::OpacityGroup* from,
+                                                  engine::OpacityGroup* to, float seconds) {
+  SetGroup(from, from->alpha, false);
+  SetGroup(to, to->alpha, false);
+  const float fromStart = from->alpha, toStart = to->alpha;
   float elapsed = 0;
   while (elapsed < seconds) {
     float k = elapsed / seconds;
-    pictures->alpha = pictureStart + (1 - pictureStart) * util::Easing::Quartic::In(k);
-    difficulty->alpha = difficultyStart + (0 - difficultyStart) * util::Easing::Quartic::Out(k);
+    from->alpha = fromStart + (0 - fromStart) * util::Easing::Quartic::Out(k);
+    to->alpha = toStart + (1 - toStart) * util::Easing::Quartic::In(k);
     elapsed += self->time().deltaTime;
     co_yield engine::Wait::EndOfFrame();
   }
-  difficulty->alpha = 0;
-  SetGroup(pictures, 1, true);
-  BroadcastFromController<game::DisplayLevelSelectMessage>();
+  from->alpha = 0;
+  SetGroup(to, 1, true);
 }
 
 void SequenceCardController::UI_LevelSelect_ModeSelect_ClickPlayButton() { DisplayDifficultyGroup(FACE_SECONDS); }

@@ -106,6 +106,9 @@ class SequenceCardController : public engine::Component, public ISequenceCard, p
   void SetCoolDownDisplay(engine::UiImage* lid, engine::UiImage* bottom, engine::UiText* text, bool isHard);
   static engine::Routine TurnToDifficulty(SequenceCardController* self, float seconds);
   static engine::Routine TurnToPictures(SequenceCardController* self, float seconds);
+  // Fades `from` out and `to` in over `seconds`, then makes `to` touchable.
+  static engine::Routine CrossFade(SequenceCardController* self, engine::OpacityGroup* from, engine::OpacityGroup* to,
+                                   float seconds);
   void StartFace(engine::Routine routine);
   engine::RoutineHandle face_;
 };
