@@ -1,10 +1,9 @@
 // Tests of the preference store: values by kind, persistence, deferred writes and damaged files.
+#include "tests/support/KilledChild.h"
 #include "engine/Prefs.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
@@ -50,28 +49,11 @@ void RunSql(const fs::path& p, const std::string& sql) {
 // while the store is still open.
 template <class Write>
 void WriteThenGetKilled(const std::string& path, Write write) {
-  int ready[2];
-  ASSERT_EQ(pipe(ready), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    close(ready[0]);
+  ASSERT_TRUE(testsupport::RunThenGetKilled([&] {
     auto* prefs = new Prefs(path);  // never closed: the process dies holding it
     write(*prefs);
-    const char done = prefs->IsPersistent() ? 'y' : 'n';
-    if (::write(ready[1], &done, 1) != 1) _exit(1);
-    for (;;) pause();
-  }
-  close(ready[1]);
-  char done = 0;
-  const auto got = read(ready[0], &done, 1);
-  close(ready[0]);
-  kill(child, SIGKILL);
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_EQ(got, 1);
-  ASSERT_TRUE(WIFSIGNALED(status));
-  ASSERT_EQ(done, 'y');
+    return prefs->IsPersistent();
+  }));
 }
 
 class PrefsTest : public ::testing::Test {

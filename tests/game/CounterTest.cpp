@@ -5,6 +5,7 @@
 
 #include "FlowTestSupport.h"
 #include "game/Counter.h"
+#include "tests/support/StubGameMode.h"
 
 using namespace mavrel;
 using namespace mavrel::game;
@@ -20,33 +21,11 @@ struct ClockTextCase {
 class ClockText : public ::testing::TestWithParam<ClockTextCase> {};
 
 // A mode that only carries a sequence, as the survival, practice and move-challenge modes do.
-class CarrierMode : public GameMode {
- public:
-  CarrierMode(GameModeType type, float seconds, int moves) : type_(type) {
-    selectedSequence = std::make_shared<model::Sequence>(seconds, moves);
-    selectedSequence->levels.push_back({model::LevelNumber(1, 1), nullptr, nullptr});
-  }
-  GameModeType GetModeType() const override { return type_; }
-  void InitGameMode(std::shared_ptr<model::Sequence>) override {}
-  void OnPictureComplete() override {}
-  void OnGameComplete() override {}
-  bool IsGameCompleted() const override { return false; }
-  void OnPictureFailed() override {}
-  void OnGameFailed() override {}
-  bool DisplayTutorial() const override { return false; }
-  model::LevelShufflePair& GetCurrentLevel() override { return selectedSequence->levels[0]; }
-  std::shared_ptr<model::Sequence> GetSelectedSequence() const override { return selectedSequence; }
-  void OnTimeCardUsed(progress::TimeCardSize) override {}
-  void OnHurryUp() override {}
-  void OnGridUpdate(model::Grid&, model::Grid&) override {}
-  void OnGameSceneVisible() override {}
-  void AfterShuffle() override {}
-  void CorrectImageShown(bool) override {}
-  void PlayerIsTouchingGrid(bool) override {}
-
- private:
-  GameModeType type_;
-};
+std::shared_ptr<testsupport::StubGameMode> CarrierMode(GameModeType type, float seconds, int moves) {
+  auto sequence = std::make_shared<model::Sequence>(seconds, moves);
+  sequence->levels.push_back({model::LevelNumber(1, 1), nullptr, nullptr});
+  return std::make_shared<testsupport::StubGameMode>(type, sequence);
+}
 
 }  // namespace
 
@@ -98,7 +77,7 @@ TEST(CounterMoves, CountsTheSequencesMovesLeft) {
 }
 
 TEST_F(FlowTest, AMoveChallengeUsingItsLastMoveTimesUpOnce) {
-  auto mode = std::make_shared<CarrierMode>(GameModeType::TWENTYMOVE, 0.0f, 20);
+  auto mode = CarrierMode(GameModeType::TWENTYMOVE, 0.0f, 20);
   controller->StartMode(mode);
   ASSERT_NE(dynamic_cast<MoveCounter*>(counter->counter()), nullptr);
   EXPECT_EQ(clockText->text, "20");
@@ -112,7 +91,7 @@ TEST_F(FlowTest, AMoveChallengeUsingItsLastMoveTimesUpOnce) {
 }
 
 TEST_F(FlowTest, AnEndlessClockShowsDashesAndNeverRunsOut) {
-  auto mode = std::make_shared<CarrierMode>(GameModeType::PRACTICE, std::numeric_limits<float>::infinity(), 0);
+  auto mode = CarrierMode(GameModeType::PRACTICE, std::numeric_limits<float>::infinity(), 0);
   controller->StartMode(mode);
   ASSERT_NE(dynamic_cast<SecondCounter*>(counter->counter()), nullptr);
   controller->Broadcast<StartGameMessage>();
@@ -123,7 +102,7 @@ TEST_F(FlowTest, AnEndlessClockShowsDashesAndNeverRunsOut) {
 }
 
 TEST_F(FlowTest, ASurvivalClockShowsItsTimeAndWaitsForTheBoard) {
-  auto mode = std::make_shared<CarrierMode>(GameModeType::SURVIVAL, 120.0f, 0);
+  auto mode = CarrierMode(GameModeType::SURVIVAL, 120.0f, 0);
   controller->StartMode(mode);
   Frames(2.0);
   EXPECT_EQ(clockText->text, "120");

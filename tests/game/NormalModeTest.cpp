@@ -3,12 +3,10 @@
 // out and the restart; pausing, time cards and the hurry-up warnings.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 
+#include "tests/support/KilledChild.h"
 #include "FlowTestSupport.h"
 #include "progress/CoolDown.h"
 #include "progress/TimeCards.h"
@@ -272,27 +270,11 @@ TEST(FlowOnFile, ACompletedSequenceSurvivesAKill) {
     }
   };
 
-  int ready[2];
-  ASSERT_EQ(pipe(ready), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    close(ready[0]);
+  ASSERT_TRUE(testsupport::RunThenGetKilled([&] {
     CompleteOnFile flow;
     flow.Run(path);
-    const char done = 'y';
-    if (::write(ready[1], &done, 1) != 1) _exit(1);
-    for (;;) pause();
-  }
-  close(ready[1]);
-  char done = 0;
-  const auto got = read(ready[0], &done, 1);
-  close(ready[0]);
-  kill(child, SIGKILL);
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_EQ(got, 1);
-  ASSERT_TRUE(WIFSIGNALED(status));
+    return true;
+  }));
 
   engine::Prefs after(path);
   EXPECT_EQ(after.GetInt("zirozoplayer.sequence.completed.1", 0), 1);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "tests/support/StubGameMode.h"
 #include "MenuTestSupport.h"
 #include "game/GameMode.h"
 #include "model/SequenceCompletion.h"
@@ -19,44 +20,15 @@ using progress::LootBoxType;
 
 namespace {
 
-// A mode of a chosen type that plays nothing; it counts restarts.
-class FakeMode : public game::GameMode {
- public:
-  FakeMode(game::GameModeType type, std::shared_ptr<model::Sequence> sequence) : type_(type) {
-    selectedSequence = std::move(sequence);
-  }
-  int restarts = 0;
-  game::GameModeType GetModeType() const override { return type_; }
-  void InitGameMode(std::shared_ptr<model::Sequence> seq) override { selectedSequence = std::move(seq); }
-  void OnPictureComplete() override {}
-  void OnGameComplete() override {}
-  bool IsGameCompleted() const override { return false; }
-  void OnPictureFailed() override {}
-  void OnGameFailed() override {}
-  void OnRestart() override { ++restarts; }
-  bool DisplayTutorial() const override { return false; }
-  model::LevelShufflePair& GetCurrentLevel() override { return selectedSequence->GetCurrentLevel(); }
-  std::shared_ptr<model::Sequence> GetSelectedSequence() const override { return selectedSequence; }
-  void OnTimeCardUsed(progress::TimeCardSize) override {}
-  void OnHurryUp() override {}
-  void OnGridUpdate(model::Grid&, model::Grid&) override {}
-  void OnGameSceneVisible() override {}
-  void AfterShuffle() override {}
-  void CorrectImageShown(bool) override {}
-  void PlayerIsTouchingGrid(bool) override {}
-  void Start() override {}
-
- private:
-  game::GameModeType type_;
-};
 
 // A stand-in for the loot-box opening scene of a later version of the game.
 class LootBoxOpenScene2 : public TorvanePanel<LootBoxOpenScene2> {};
 
 class Results : public MenuScene {
  protected:
-  std::shared_ptr<FakeMode> Play(int sequence, game::GameModeType type = game::GameModeType::NORMAL) {
-    auto mode = std::make_shared<FakeMode>(type, model::SequenceLoader::FindSequence(sequence));
+  std::shared_ptr<testsupport::StubGameMode> Play(int sequence, game::GameModeType type = game::GameModeType::NORMAL) {
+    auto mode = std::make_shared<testsupport::StubGameMode>(type, model::SequenceLoader::FindSequence(sequence));
+    mode->startAnnounces = false;
     controller->StartMode(mode);
     return mode;
   }

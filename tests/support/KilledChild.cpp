@@ -1,0 +1,30 @@
+#include "tests/support/KilledChild.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace mavrel::testsupport {
+
+bool RunThenGetKilled(const std::function<bool()>& work) {
+  int ready[2];
+  if (pipe(ready) != 0) return false;
+  const pid_t child = fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    close(ready[0]);
+    const char done = work() ? 'y' : 'n';
+    if (::write(ready[1], &done, 1) != 1) _exit(1);
+    for (;;) pause();  // whatever the work left open stays open until the kill
+  }
+  close(ready[1]);
+  char done = 0;
+  const auto got = read(ready[0], &done, 1);
+  close(ready[0]);
+  kill(child, SIGKILL);
+  int status = 0;
+  if (waitpid(child, &status, 0) != child) return false;
+  return got == 1 && done == 'y' && WIFSIGNALED(status);
+}
+
+}  // namespace mavrel::testsupport
