@@ -147,8 +147,7 @@ void BuildGameRoot(Node& controller, engine::Scene& scene) {
   auto& group = hud.AddComponent<engine::OpacityGroup>();
   group.alpha = 0;
   root.canvasGroup = &group;
-  auto& counter = controller.GetComponent<game::TimeCounter>() ? *controller.GetComponent<game::TimeCounter>()
-                                                                  : controller.AddComponent<game::TimeCounter>();
+  auto& counter = *controller.GetComponent<game::TimeCounter>();
   auto& label = AddText(hud, "TimeLeftLabel", {540, 250}, {700, 70}, "TIME LEFT", LABEL_SIZE, true, INK_MUTED);
   auto& timeText = AddText(hud, "TimeLeftText", {540, 380}, {700, 190}, "", 170, true, INK);
   auto& movesLabel = AddText(hud, "MovesLeftLabel", {540, 1700}, {700, 70}, "", LABEL_SIZE, true, INK_MUTED);
@@ -210,10 +209,9 @@ void BuildGameScene(engine::Scene& scene, const Options&) {
   controller.AddComponent<game::GameController>();
 
   // Drawn in this order: the game's background, the board and its clock; then the menus'
-  // background (switched off while the board shows) and the scenes above it.
+  // background (it hides itself while the board shows) and the scenes above it.
   BuildGameRoot(controller, scene);
-  Node& menuBackground = ui::BuildMenuBackground(controller);
-  controller.GetComponentInChildren<ui::GameRootScene>()->menuBackground = &menuBackground;
+  ui::BuildMenuBackground(controller);
   ui::BuildModeSelectScene(controller);
   ui::BuildLevelSelectScene(controller);
   ui::BuildLevelCompletedScene(controller);

@@ -7,7 +7,6 @@ namespace mavrel::ui {
 
 void GameRootScene::BeforeDisplay() {
   if (background) background->SetActive(true);
-  if (menuBackground) menuBackground->SetActive(false);
   audio::MusicTransitionController::transitionToLevel();
 }
 
@@ -17,7 +16,6 @@ void GameRootScene::AfterDisplay() {
 
 void GameRootScene::AfterHide() {
   if (background) background->SetActive(false);
-  if (menuBackground) menuBackground->SetActive(true);
 }
 
 }  // namespace mavrel::ui

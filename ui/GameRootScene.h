@@ -9,8 +9,6 @@ namespace mavrel::ui {
 class GameRootScene : public TorvaneGameScene<GameRootScene> {
  public:
   engine::Node* background = nullptr;
-  // The menus' background, switched off while the board shows so that it does not cover it.
-  engine::Node* menuBackground = nullptr;
 
  protected:
   void BeforeDisplay() override;
