@@ -92,29 +92,26 @@ class TorvanePanel : public game::TorvaneSingletonBehaviour<T>, public SceneList
  private:
   static engine::Routine DisplayFade(TorvanePanel* self, float target) {
     self->EnableDisplayCanvas(true);
-    float start = self->canvasGroup->alpha;
     if (self->skipFadeIn) {
       self->canvasGroup->alpha = target;
       co_return;
     }
-    float elapsed = 0;
-    while (elapsed < PANEL_FADE_SECONDS) {
-      self->canvasGroup->alpha = start + (target - start) * util::Easing::Quadratic::Out(elapsed / PANEL_FADE_SECONDS);
-      elapsed += self->time().deltaTime;
-      co_yield engine::Wait::EndOfFrame();
-    }
-    self->canvasGroup->alpha = target;
+    co_yield Fade(self, target, util::Easing::Quadratic::Out);
   }
   static engine::Routine HideFade(TorvanePanel* self, float target) {
+    co_yield Fade(self, target, util::Easing::Quadratic::In);
+    self->EnableDisplayCanvas(false);
+  }
+  // Moves the group's alpha to `target` over the fade's duration, shaped by `ease`.
+  static engine::Routine Fade(TorvanePanel* self, float target, float (*ease)(float)) {
     float start = self->canvasGroup->alpha;
     float elapsed = 0;
     while (elapsed < PANEL_FADE_SECONDS) {
-      self->canvasGroup->alpha = start + (target - start) * util::Easing::Quadratic::In(elapsed / PANEL_FADE_SECONDS);
+      self->canvasGroup->alpha = start + (target - start) * ease(elapsed / PANEL_FADE_SECONDS);
       elapsed += self->time().deltaTime;
       co_yield engine::Wait::EndOfFrame();
     }
     self->canvasGroup->alpha = target;
-    self->EnableDisplayCanvas(false);
   }
   static engine::Routine PanelVisible(TorvanePanel* self) {
     co_yield engine::Wait::EndOfFrame();
