@@ -59,7 +59,7 @@ void Animator::AddState(const std::string& state, AnimationClip clip, int layer)
     Log::Warning("Animator on " + node().Name() + " has no layer " + std::to_string(layer));
     return;
   }
-  l->states[state] = State{state, std::move(clip)};
+  l->states[state] = State{state, std::move(clip), 1};
 }
 
 void Animator::AddTransition(AnimatorTransition transition, int layer) {
@@ -110,6 +110,38 @@ void Animator::JumpToEnd(const std::string& state, int layer) {
   l->time = it->second.clip.duration;
   l->finished = true;
   Apply(it->second.clip, l->time);
+}
+
+void Animator::PlayFromEnd(const std::string& state, int layer) {
+  Layer* l = LayerAt(layer);
+  auto it = l ? l->states.find(state) : decltype(layers_[0].states.end()){};
+  if (!l || it == l->states.end()) {
+    Log::Warning("Animator on " + node().Name() + " has no state " + state +
+                 (layer == 0 ? std::string() : " on layer " + std::to_string(layer)));
+    return;
+  }
+  l->current = state;
+  l->time = it->second.clip.duration;
+  l->finished = false;
+  ++l->plays;
+  Apply(it->second.clip, l->time);
+}
+
+void Animator::SetStateSpeed(const std::string& state, float stateSpeed, int layer) {
+  Layer* l = LayerAt(layer);
+  auto it = l ? l->states.find(state) : decltype(layers_[0].states.end()){};
+  if (!l || it == l->states.end()) {
+    Log::Warning("Animator on " + node().Name() + " has no state " + state + " to set the speed of");
+    return;
+  }
+  it->second.speed = stateSpeed;
+}
+
+float Animator::StateSpeed(const std::string& state, int layer) const {
+  const Layer* l = LayerAt(layer);
+  if (!l) return 1;
+  auto it = l->states.find(state);
+  return it == l->states.end() ? 1 : it->second.speed;
 }
 
 void Animator::SetBool(const std::string& parameter, bool value) {
@@ -186,11 +218,26 @@ void Animator::AdvanceLayer(int layer, float dt) {
     return;
   }
   // The clip stays where it is while its cues run (states are never replaced while they play).
-  const AnimationClip& clip = l->states.at(l->current).clip;
+  const State& state = l->states.at(l->current);
+  const AnimationClip& clip = state.clip;
   const unsigned plays = l->plays;
   const float before = l->time;
-  float now = before + dt * speed;
+  const float rate = speed * state.speed;
+  float now = before + dt * rate;
   const float end = clip.duration;
+  if (rate < 0) {
+    if (now > 0) {
+      l->time = now;
+    } else if (clip.loop && end > 0) {
+      l->time = std::fmod(now, end) + end;
+    } else {
+      l->time = 0;
+      l->finished = true;
+    }
+    Apply(clip, l->time);
+    Evaluate(layer, l->finished);
+    return;
+  }
   auto fireBetween = [&](float from, float to, bool includeFrom) {
     for (size_t i = 0; i < clip.events.size(); ++i) {
       const AnimationEvent& e = clip.events[i];
