@@ -201,6 +201,7 @@ void BuildGameRoot(Node& controller, engine::Scene& scene) {
   // The thumbnail to hold, the challenges' shape counter and the boxes they have earned so far.
   ui::BuildGameHud(hud);
   ui::BuildTimeCardButtons(hud, {540, 380});
+  ui::BuildTutorialHints(hud, board.tileMoveController);
   auto& pauseButton = AddButton(hud, "PauseButton", {960, 130}, {130, 130}, Art("Buttons/round"),
                                 [] { game::GameController::Instance().UI_GameScene_ClickPauseGameButton(); });
   AddImage(pauseButton.node(), "Icon", {0, 0}, {64, 64}, Art("Icons/settings"), INK);
