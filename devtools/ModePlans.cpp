@@ -1,6 +1,7 @@
 #include "devtools/ModePlans.h"
 
 #include "devtools/ChallengePlan.h"
+#include "devtools/TutorialPlan.h"
 
 #include <cmath>
 
@@ -128,6 +129,7 @@ std::shared_ptr<AutoplayPlan> MakeModePlan(std::string_view mode, int pictures) 
   if (auto challenge = ChallengePlan::FromName(mode)) return challenge;
   if (mode == "survival") return std::make_shared<SurvivalPlan>(pictures);
   if (mode == "practice") return std::make_shared<PracticePlan>(pictures);
+  if (mode == "tutorial") return std::make_shared<TutorialPlan>();
   return nullptr;
 }
 

@@ -15,6 +15,7 @@ namespace mavrel::devtools {
 // "survival": one run that solves `pictures` pictures and then lets the clock run out; exits 0
 // on the sequence menu after its level-completed scene.
 // "practice": `pictures` solves, each started from the practice card; exits 0 once counted.
+// "tutorial": the tutorial played through by its hints; exits 0 on the menu after it (TutorialPlan).
 // Nothing for any other mode.
 std::shared_ptr<AutoplayPlan> MakeModePlan(std::string_view mode, int pictures);
 
