@@ -21,9 +21,9 @@ namespace {
 
 using engine::Node;
 
-// Brings the mode card named `card` to the middle of the mode menu and presses its play button;
-// true when the bot did something.
-bool StartFromCard(AutoplayBot& bot, Node& menu, const char* card) {
+}  // namespace
+
+bool StartFromModeCard(AutoplayBot& bot, Node& menu, const char* card) {
   Node* node = menu.FindDeep(card);
   if (!node) {
     bot.Waiting(std::string("the ") + card + " on the mode menu");
@@ -45,6 +45,10 @@ bool StartFromCard(AutoplayBot& bot, Node& menu, const char* card) {
   bot.Waiting(std::string("the ") + card + " to come to the middle");
   return true;
 }
+
+namespace {
+
+bool StartFromCard(AutoplayBot& bot, Node& menu, const char* card) { return StartFromModeCard(bot, menu, card); }
 
 void Finish(const std::string& line) {
   engine::Log::Info("Autoplay: " + line);

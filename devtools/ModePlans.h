@@ -9,7 +9,13 @@
 
 #include "devtools/AutoplayPlan.h"
 
+namespace mavrel::engine {
+class Node;
+}
+
 namespace mavrel::devtools {
+
+class AutoplayBot;
 
 // "twenty", "fifty", "hundred": that move challenge passed (ChallengePlan).
 // "survival": one run that solves `pictures` pictures and then lets the clock run out; exits 0
@@ -18,5 +24,9 @@ namespace mavrel::devtools {
 // "tutorial": the tutorial played through by its hints; exits 0 on the menu after it (TutorialPlan).
 // Nothing for any other mode.
 std::shared_ptr<AutoplayPlan> MakeModePlan(std::string_view mode, int pictures);
+
+// Brings the mode menu's card named `card` to the middle and presses its play button; whether the
+// bot did something.
+bool StartFromModeCard(AutoplayBot& bot, engine::Node& menu, const char* card);
 
 }  // namespace mavrel::devtools

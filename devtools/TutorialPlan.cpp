@@ -6,6 +6,7 @@
 #include "board/GridControllerBehaviour.h"
 #include "core/Globals.h"
 #include "devtools/AutoplayBot.h"
+#include "devtools/ModePlans.h"
 #include "engine/Context.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -107,6 +108,11 @@ bool TutorialPlan::Play(AutoplayBot& bot, bool& acted) {
 
 bool TutorialPlan::Act(AutoplayBot& bot, const std::string& scene, engine::Node& node, bool& acted) {
   if (scene == "GameRootScene") return Play(bot, acted);
+  if (scene == "MoveChallengeSelectScene") {
+    acted = bot.TapButton(node, "BackButton");
+    if (!acted) bot.Waiting("the back button of the move-challenge menu");
+    return true;
+  }
   if (scene == "ModeSelectScene" || scene == "LevelSelectScene") {
     // The running mode stays the finished tutorial until another game starts.
     const game::TutorialGameMode* tutorial = RunningTutorial();
@@ -117,8 +123,7 @@ bool TutorialPlan::Act(AutoplayBot& bot, const std::string& scene, engine::Node&
       return true;
     }
     if (scene == "ModeSelectScene") {
-      acted = bot.TapButton(node, "PlayButton");
-      if (!acted) bot.Waiting("the play button of the sequence mode");
+      acted = StartFromModeCard(bot, node, "SequenceModeCard");
       return true;
     }
     acted = bot.ChooseSequence(1);
