@@ -39,6 +39,7 @@
 #include "progress/LootReceivedFromMode.h"
 #include "progress/PuzzlePlayerStats.h"
 #include "services/FacebookController.h"
+#include "services/GameLinks.h"
 #include "services/LocalGameServices.h"
 #include "services/NotificationsManager.h"
 #include "services/TorvaneSocialManager.h"
@@ -71,8 +72,9 @@ class StartupCheck : public engine::Component {
   void OnStart() override {
     const std::vector<model::LoadProblem> content = model::CheckShippedContent();
     for (const model::LoadProblem& problem : content) engine::Log::Error(problem.ToString());
+    for (const std::string& problem : services::GameLinks::Problems()) engine::Log::Error(problem);
     size_t problems = model::LevelLoader::Problems().size() + model::SequenceLoader::Problems().size() +
-                      audio::Localisation::Problems().size() + content.size();
+                      audio::Localisation::Problems().size() + content.size() + services::GameLinks::Problems().size();
     if (problems == 0) return;
     engine::Log::Error("Start-up stopped: " + std::to_string(problems) +
                        " problem(s) in the game's resources under " + engine::Resources::Root() +
