@@ -37,7 +37,7 @@ constexpr Vec2 HOLD_CAPTION_AT{540, 640};
 constexpr Vec2 CARDS_CAPTION_AT{540, 1470};
 // The clock's hole: as wide as its number needs, not as its label's box.
 constexpr float CLOCK_HOLE_WIDTH = 460;
-constexpr Vec2 CAPTION_SIZE{940, 150};
+constexpr Vec2 CAPTION_SIZE{940, 220};
 
 float SmoothStep(float k) { return k * k * (3 - 2 * k); }
 
