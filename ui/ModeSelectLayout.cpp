@@ -7,6 +7,7 @@
 #include "ui/ModeSelection.h"
 #include "ui/ModeSelectionBehaviour.h"
 #include "ui/ModeSelectionTouchHandler.h"
+#include "ui/HelpArea.h"
 #include "ui/SceneBuilders.h"
 #include "progress/PuzzlePlayerStats.h"
 
@@ -19,7 +20,9 @@ using namespace kit;
 namespace {
 
 constexpr Vec2 CARD_SIZE{860, 1280};
-constexpr float CAROUSEL_Y = 1040;
+constexpr float CAROUSEL_Y = 930;
+// The cards drawn smaller, to leave the help area its room at the foot.
+constexpr float CAROUSEL_SCALE = 0.86f;
 constexpr float PLAY_Y = 505;
 
 Node& AddModeCard(Node& carousel, const char* name, const char* title, const char* line) {
@@ -113,6 +116,7 @@ engine::Node& BuildModeSelectScene(engine::Node& parent) {
   scene.selectModeTextAnimator = &anim;
 
   Node& carousel = AddNode(root, "Carousel", {540, CAROUSEL_Y});
+  carousel.transform().localScale = {CAROUSEL_SCALE, CAROUSEL_SCALE, 1};
   auto& behaviour = carousel.AddComponent<ModeSelectionBehaviour>();
 
   Node& sequences = AddModeCard(carousel, "SequenceModeCard", "SEQUENCES", "BEAT THE CLOCK");
@@ -135,7 +139,8 @@ engine::Node& BuildModeSelectScene(engine::Node& parent) {
   swipes.levelSelectPlayButtons.push_back(&AddPlay(practice, [] { ModeRecordCardController::UI_OnPracticeModeSelected(); }));
 
   behaviour.cards = {&sequences, &moves, &survival, &practice};
-  scene.timeCardsController = &AddMenuTimeCards(root, {540, 1812});
+  scene.timeCardsController = &AddMenuTimeCards(root, {540, 1570});
+  scene.helpTextController = &AddHelpArea(root, {540, 1788});
   return root;
 }
 

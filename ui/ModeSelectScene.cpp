@@ -2,6 +2,7 @@
 
 #include "audio/MusicTransitionController.h"
 #include "ui/ModeSelection.h"
+#include "ui/HelpTextController.h"
 #include "util/FrameRateSetter.h"
 
 namespace mavrel::ui {
@@ -23,8 +24,12 @@ void ModeSelectScene::AfterDisplay() {
   PlayHeading(selectModeTextAnimator);
   util::FrameRateSetter::Low();
   ModeSelection::Unfreeze();
+  if (helpTextController) helpTextController->Show();
 }
 
-void ModeSelectScene::BeforeHide() { ModeSelection::Freeze(); }
+void ModeSelectScene::BeforeHide() {
+  ModeSelection::Freeze();
+  if (helpTextController) helpTextController->Hide();
+}
 
 }  // namespace mavrel::ui

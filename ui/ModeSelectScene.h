@@ -7,12 +7,15 @@
 
 namespace mavrel::ui {
 
+class HelpTextController;
+
 class ModeSelectScene : public TorvanePanel<ModeSelectScene> {
  public:
   static constexpr const char* SLIDE_IN_STATE = "SlideInSelectModeTexts";
 
   engine::Animator* selectModeTextAnimator = nullptr;
   MenuTimeCardsController* timeCardsController = nullptr;
+  HelpTextController* helpTextController = nullptr;
 
  protected:
   void BeforeDisplay() override;
