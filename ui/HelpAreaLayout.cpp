@@ -28,8 +28,8 @@ HelpTextController& AddHelpArea(Node& menu, Vec2 at) {
   // The rating invitation's button, at the right of its texts.
   HelpTextController* h = &help;
   auto& rate = AddButton(area, "RateButton", {310, 0}, {320, 130}, Art("Buttons/pill_amber"), [h] { h->RateOnStore(); });
-  AddImage(rate.node(), "Icon", {-110, -6}, {62, 62}, Art("Icons/star"), INK_DARK);
-  AddText(rate.node(), "Caption", {28, -6}, {220, 70}, "RATE", LABEL_SIZE, true, INK_DARK);
+  AddImage(rate.node(), "Icon", {-116, -6}, {58, 58}, Art("Icons/star"), INK_DARK);
+  AddText(rate.node(), "Caption", {36, -6}, {206, 70}, "RATE", LABEL_SIZE, true, INK_DARK);
   help.rateButton = &rate.node();
 
   // The share invitation is its button, across the whole area, with the gold box it gives.

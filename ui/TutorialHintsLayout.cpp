@@ -34,10 +34,11 @@ constexpr int VEIL_PIECES = 24;
 constexpr int VEIL_HOLES = 2;
 // The captions of the fourth stage: under the board's top edge, and above the time cards.
 constexpr Vec2 HOLD_CAPTION_AT{540, 640};
-constexpr Vec2 CARDS_CAPTION_AT{540, 1470};
+constexpr Vec2 CARDS_CAPTION_AT{540, 1455};
 // The clock's hole: as wide as its number needs, not as its label's box.
 constexpr float CLOCK_HOLE_WIDTH = 460;
 constexpr Vec2 CAPTION_SIZE{940, 220};
+constexpr float CAPTION_FONT = 58;
 
 float SmoothStep(float k) { return k * k * (3 - 2 * k); }
 
@@ -130,7 +131,7 @@ void AddPressHint(Node& layer, engine::Animator*& field, const char* name, const
 HintParts AddCaptionHint(Node& layer, engine::Animator*& field, const char* name, const char* clip, const char* text) {
   HintParts hint = AddHint(layer, name);
   AddPanel(*hint.node, "Backdrop", HOLD_CAPTION_AT, {CAPTION_SIZE.x + 40, CAPTION_SIZE.y + 20}, INDIGO_DEEP.WithAlpha(0.6f), 40);
-  AddWrappedText(*hint.node, "Caption", HOLD_CAPTION_AT, CAPTION_SIZE, text, 62, true, INK);
+  AddWrappedText(*hint.node, "Caption", HOLD_CAPTION_AT, CAPTION_SIZE, text, CAPTION_FONT, true, INK);
   engine::OpacityGroup* g = hint.group;
   Node* n = hint.node;
   engine::AnimationClip c{clip, 0.4f, false, "", {}, {}};
@@ -209,7 +210,7 @@ TutorialAnimationController& BuildTutorialHints(Node& hud, input::BaseListener* 
   };
   AddPanel(cardsVeil.node(), "Backdrop", CARDS_CAPTION_AT, {CAPTION_SIZE.x + 40, CAPTION_SIZE.y + 20},
            INDIGO_DEEP.WithAlpha(0.6f), 40);
-  AddWrappedText(cardsVeil.node(), "Caption", CARDS_CAPTION_AT, CAPTION_SIZE, "TAP THE TIME CARDS TO ADD TIME", 62,
+  AddWrappedText(cardsVeil.node(), "Caption", CARDS_CAPTION_AT, CAPTION_SIZE, "TAP THE TIME CARDS TO ADD TIME", CAPTION_FONT,
                  true, INK);
   hints.tutorial4_3Filler = &cardsVeil.node();
 
