@@ -75,19 +75,24 @@ void Animator::AddTrigger(const std::string& trigger, const std::string& state) 
   AddTransition({"", state, trigger, {}, false});
 }
 
-void Animator::Play(const std::string& state, int layer) {
+Animator::State* Animator::StateOrWarn(const std::string& state, int layer, const char* what) {
   Layer* l = LayerAt(layer);
   auto it = l ? l->states.find(state) : decltype(layers_[0].states.end()){};
-  if (!l || it == l->states.end()) {
-    Log::Warning("Animator on " + node().Name() + " has no state " + state +
-                 (layer == 0 ? std::string() : " on layer " + std::to_string(layer)));
-    return;
-  }
+  if (l && it != l->states.end()) return &it->second;
+  Log::Warning("Animator on " + node().Name() + " has no state " + state + what +
+               (layer == 0 ? std::string() : " on layer " + std::to_string(layer)));
+  return nullptr;
+}
+
+void Animator::Play(const std::string& state, int layer) {
+  State* s = StateOrWarn(state, layer, "");
+  if (!s) return;
+  Layer* l = LayerAt(layer);
   l->current = state;
   l->time = 0;
   l->finished = false;
   const unsigned plays = ++l->plays;
-  const AnimationClip& clip = it->second.clip;
+  const AnimationClip& clip = s->clip;
   Apply(clip, 0);
   for (size_t i = 0; i < clip.events.size(); ++i) {
     if (clip.events[i].time > 0 || !clip.events[i].fire) continue;
@@ -113,28 +118,18 @@ void Animator::JumpToEnd(const std::string& state, int layer) {
 }
 
 void Animator::PlayFromEnd(const std::string& state, int layer) {
+  State* s = StateOrWarn(state, layer, "");
+  if (!s) return;
   Layer* l = LayerAt(layer);
-  auto it = l ? l->states.find(state) : decltype(layers_[0].states.end()){};
-  if (!l || it == l->states.end()) {
-    Log::Warning("Animator on " + node().Name() + " has no state " + state +
-                 (layer == 0 ? std::string() : " on layer " + std::to_string(layer)));
-    return;
-  }
   l->current = state;
-  l->time = it->second.clip.duration;
+  l->time = s->clip.duration;
   l->finished = false;
   ++l->plays;
-  Apply(it->second.clip, l->time);
+  Apply(s->clip, l->time);
 }
 
 void Animator::SetStateSpeed(const std::string& state, float stateSpeed, int layer) {
-  Layer* l = LayerAt(layer);
-  auto it = l ? l->states.find(state) : decltype(layers_[0].states.end()){};
-  if (!l || it == l->states.end()) {
-    Log::Warning("Animator on " + node().Name() + " has no state " + state + " to set the speed of");
-    return;
-  }
-  it->second.speed = stateSpeed;
+  if (State* s = StateOrWarn(state, layer, " to set the speed of")) s->speed = stateSpeed;
 }
 
 float Animator::StateSpeed(const std::string& state, int layer) const {

@@ -137,6 +137,8 @@ class Animator : public Component {
   };
 
   Layer* LayerAt(int layer);
+  // The state on the layer, or nullptr with a warning naming it (`what` ends the warning's text).
+  State* StateOrWarn(const std::string& state, int layer, const char* what);
   const Layer* LayerAt(int layer) const;
   void AdvanceLayer(int layer, float dt);
   // Takes the first transition of the layer that holds; whether one was taken.
