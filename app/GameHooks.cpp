@@ -3,8 +3,10 @@
 #include <string>
 
 #include "audio/VibrationManager.h"
+#include "board/GridControllerBehaviour.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
+#include "game/TutorialAnimationController.h"
 #include "services/AchievementKeys.h"
 #include "services/TorvaneSocialManager.h"
 #include "ui/GameRootScene.h"
@@ -71,6 +73,17 @@ void GameSceneHooks::ActivateShapeCounter(bool activate) {
 void GameSceneHooks::SetShapeCounterText(int totalCount, int currentCount) {
   if (ui::MoveChallengeShapeCounterController::IsInstantiated())
     ui::MoveChallengeShapeCounterController::Instance().SetText(totalCount, currentCount);
+}
+
+void GameSceneHooks::HideTutorialTouchBlocker() {
+  if (!game::TutorialAnimationController::IsInstantiated()) return;
+  if (engine::Node* layer = game::TutorialAnimationController::Instance().touchDetectorFiller) layer->SetActive(false);
+}
+
+void GameSceneHooks::OverwriteShuffledBoard(std::shared_ptr<const model::LevelDefinition> shuffled) {
+  if (!board::GridControllerBehaviour::IsInstantiated()) return;
+  if (board::GridController* grid = board::GridControllerBehaviour::Instance().gridController())
+    grid->OverwriteShuffled(std::move(shuffled));
 }
 
 void DesktopPlatformHooks::UnlockAchievement(std::string_view name) {

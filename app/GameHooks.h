@@ -18,6 +18,8 @@ class GameSceneHooks : public game::SceneHooks {
   void EnableTimeCardButtons(bool enable) override;
   void ActivateShapeCounter(bool activate) override;
   void SetShapeCounterText(int totalCount, int currentCount) override;
+  void HideTutorialTouchBlocker() override;
+  void OverwriteShuffledBoard(std::shared_ptr<const model::LevelDefinition> shuffled) override;
 };
 
 class DesktopPlatformHooks : public game::PlatformHooks {

@@ -41,6 +41,7 @@
 #include "progress/LootReceivedFromMode.h"
 #include "progress/PuzzlePlayerStats.h"
 #include "services/FacebookController.h"
+#include "services/GameLinks.h"
 #include "services/LocalGameServices.h"
 #include "services/NotificationsManager.h"
 #include "services/TorvaneSocialManager.h"
@@ -73,8 +74,9 @@ class StartupCheck : public engine::Component {
   void OnStart() override {
     const std::vector<model::LoadProblem> content = model::CheckShippedContent();
     for (const model::LoadProblem& problem : content) engine::Log::Error(problem.ToString());
+    for (const std::string& problem : services::GameLinks::Problems()) engine::Log::Error(problem);
     size_t problems = model::LevelLoader::Problems().size() + model::SequenceLoader::Problems().size() +
-                      audio::Localisation::Problems().size() + content.size();
+                      audio::Localisation::Problems().size() + content.size() + services::GameLinks::Problems().size();
     if (problems == 0) return;
     engine::Log::Error("Start-up stopped: " + std::to_string(problems) +
                        " problem(s) in the game's resources under " + engine::Resources::Root() +
@@ -186,6 +188,7 @@ void BuildGameRoot(Node& controller, engine::Scene& scene) {
   // The thumbnail to hold, the challenges' shape counter and the boxes they have earned so far.
   ui::BuildGameHud(hud);
   ui::BuildTimeCardButtons(hud, {540, 380});
+  ui::BuildTutorialHints(hud, board.tileMoveController);
   auto& pauseButton = AddButton(hud, "PauseButton", {960, 130}, {130, 130}, Art("Buttons/round"),
                                 [] { game::GameController::Instance().UI_GameScene_ClickPauseGameButton(); });
   AddImage(pauseButton.node(), "Icon", {0, 0}, {64, 64}, Art("Icons/settings"), INK);

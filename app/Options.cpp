@@ -69,8 +69,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
                    ->check(POSITIVE_WHOLE);
   auto* mode = cli.add_option("--autoplay-mode", out.autoplayMode,
                               "With --autoplay: sequences; twenty, fifty or hundred to pass that move challenge; "
-                              "survival or practice")
-                   ->check(CLI::IsMember({"sequences", "twenty", "fifty", "hundred", "survival", "practice"}));
+                              "survival or practice; tutorial")
+                   ->check(CLI::IsMember({"sequences", "twenty", "fifty", "hundred", "survival", "practice", "tutorial"}));
   auto* pictures = cli.add_option("--autoplay-pictures", out.autoplayPictures,
                                   "With --autoplay-mode survival|practice: solve N pictures (survival: then let the "
                                   "clock run out), then exit 0")

@@ -80,6 +80,8 @@ int main(int argc, char** argv) {
     if (!options.screenshot.empty() || !options.contactSheet.empty())
       renderer = engine::sdl::CreateOffscreenRenderer(1080, 1920);
     auto headless = std::make_unique<engine::HeadlessBackend>(std::move(renderer));
+    // A headless game still draws the pictures it writes (a shared picture) with SDL's software renderer.
+    headless->HeadlessDevice().pictureRenderer = [](int w, int h) { return engine::sdl::CreateOffscreenRenderer(w, h); };
     if (!options.replay.empty()) {
       try {
         headless->inputScript = engine::MakeReplayScript(engine::LoadReplay(options.replay));

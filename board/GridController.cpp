@@ -49,6 +49,9 @@ void GridController::OverwriteShuffled(const model::LevelDefinition& newShuffled
 }
 
 void GridController::OverwriteShuffled(std::shared_ptr<const model::LevelDefinition> newShuffled) {
+  // A drag in progress moved tiles of the board replaced here: it is forgotten.
+  activeContainer_ = nullptr;
+  movementDelta_ = 0;
   shuffledGrid_.Initialize(std::move(newShuffled));
   DisplayShuffled();
 }

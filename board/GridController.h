@@ -28,7 +28,8 @@ class GridController {
   // The solved picture, or the shuffled board, at the small tile scale.
   void DisplayTarget();
   void DisplayShuffled();
-  // Replaces the shuffled board (a tutorial step starts again) and shows it.
+  // Replaces the shuffled board (a tutorial step starts again) and shows it; a drag in progress is
+  // forgotten (it moves nothing more and changes nothing when released).
   void OverwriteShuffled(const model::LevelDefinition& newShuffled);
   void OverwriteShuffled(std::shared_ptr<const model::LevelDefinition> newShuffled);
 

@@ -51,6 +51,9 @@ void TileMoveController::WhatDidIHit(const input::InputEventList& inputEvents) {
     engine::Log::Info("Touch not enabled");
     return;
   }
+  // A press begins a drag of its own, even when the end of the last one never arrived (the board
+  // refused touches meanwhile).
+  ResetMovement();
   const TileSetup* tile = TouchedTile(inputEvents);
   if (!tile || !Controller()) return;
   util::FrameRateSetter::High();

@@ -3,10 +3,21 @@
 # (`cpack -G DEB` in the build folder).
 include(GNUInstallDirs)
 
-# The game's address on the web, used by the metainfo and the package. Software centres fetch the
-# metainfo's screenshots from MAVREL_SCREENSHOT_URL below it, so the files that the
-# `mavrel_screenshots` target writes must be published there.
-set(MAVREL_HOMEPAGE "https://mavrel.example.org" CACHE STRING "The game's homepage")
+# The game's address on the web, used by the metainfo and the package. Its one place is the game's
+# own setting, assets/Settings/links.json, which the game's rating prompt opens and its shared text
+# carries; change it there. Software centres fetch the metainfo's screenshots from
+# MAVREL_SCREENSHOT_URL below it, so the files that the `mavrel_screenshots` target writes must be
+# published there.
+file(READ ${CMAKE_SOURCE_DIR}/assets/Settings/links.json MAVREL_LINKS_JSON)
+string(JSON MAVREL_HOMEPAGE ERROR_VARIABLE MAVREL_LINKS_ERROR GET "${MAVREL_LINKS_JSON}" homepage)
+if(MAVREL_LINKS_ERROR)
+  message(FATAL_ERROR "assets/Settings/links.json names no \"homepage\": ${MAVREL_LINKS_ERROR}")
+endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/Settings/links.json)
+if(DEFINED CACHE{MAVREL_HOMEPAGE} AND NOT "$CACHE{MAVREL_HOMEPAGE}" STREQUAL "${MAVREL_HOMEPAGE}")
+  message(WARNING "MAVREL_HOMEPAGE=$CACHE{MAVREL_HOMEPAGE} is not used: the homepage is ${MAVREL_HOMEPAGE}, "
+                  "from assets/Settings/links.json")
+endif()
 set(MAVREL_SCREENSHOT_URL "${MAVREL_HOMEPAGE}/screenshots/${PROJECT_VERSION}")
 # The reverse-DNS name of the game that names its desktop entry, icon and metainfo. Desktops
 # remember a game by it (favourites, notifications): choose it once and keep it.

@@ -59,6 +59,10 @@ void SceneHooks::SetShapeCounterText(int totalCount, int currentCount) {
   engine::Log::Debug("No scenes: shape counter " + std::to_string(currentCount) + "/" + std::to_string(totalCount));
 }
 
+void SceneHooks::OverwriteShuffledBoard(std::shared_ptr<const model::LevelDefinition>) {
+  engine::Log::Debug("No scenes: the board is put back");
+}
+
 SceneHooks& SceneHooks::Current() {
   RegisteredSceneHooks& s = State();
   return s.hooks != nullptr ? *s.hooks : s.fallback;

@@ -14,9 +14,15 @@
 //   EnableTimeCardButtons(b)    -> TimeCardButtonsController::Enable(b)
 //   ActivateShapeCounter(b)     -> MoveChallengeShapeCounterController::Activate(b)
 //   SetShapeCounterText(t, c)   -> MoveChallengeShapeCounterController::SetText(t, c)
+//   OverwriteShuffledBoard(d)   -> the board controller's GridController::OverwriteShuffled(d)
 #pragma once
 
+#include <memory>
 #include <string_view>
+
+namespace mavrel::model {
+class LevelDefinition;
+}
 
 namespace mavrel::game {
 
@@ -59,6 +65,8 @@ class SceneHooks {
   virtual void ActivateShapeCounter(bool activate);
   // The shape counter shows `currentCount` of `totalCount` ("2/5").
   virtual void SetShapeCounterText(int totalCount, int currentCount);
+  // Replaces the board the player is moving with `shuffled` and shows it (a tutorial step starts again).
+  virtual void OverwriteShuffledBoard(std::shared_ptr<const model::LevelDefinition> shuffled);
 
   // The registered implementation, or the logging default.
   static SceneHooks& Current();

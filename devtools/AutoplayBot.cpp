@@ -15,6 +15,7 @@
 #include "engine/Ui.h"
 #include "core/Globals.h"
 #include "devtools/ModePlans.h"
+#include "devtools/TutorialPlan.h"
 #include "model/SequenceLoader.h"
 #include "model/Solver.h"
 #include "progress/PuzzlePlayerStats.h"
@@ -85,6 +86,12 @@ void AutoplayBot::Hold(Vec2 canvasPoint, int frames) {
   Vec2 s = CanvasToScreen(canvasPoint);
   for (int i = 0; i < frames + 1; ++i) steps_.push_back({s, true});
   steps_.push_back({s, false});
+}
+
+void AutoplayBot::Press(Vec2 canvasPoint) { steps_.push_back({CanvasToScreen(canvasPoint), true}); }
+
+void AutoplayBot::Lift() {
+  if (wasDown_) steps_.push_back({last_, false});
 }
 
 void AutoplayBot::FeedInput(engine::InputState& input) {
@@ -244,7 +251,8 @@ void AutoplayBot::OnUpdate() {
   } else if (plan && (name == "GameRootScene" || Settled(*node)) && plan->Act(*this, name, *node, acted)) {
     // the mode's plan took this scene
   } else if (name == "GameRootScene") {
-    acted = PlayBoard();
+    // The tutorial is played by its hints; any other board by the solver.
+    if (!TutorialPlan::Play(*this, acted)) acted = PlayBoard();
   } else if (!Settled(*node)) {
     Waiting(name + " to finish fading in");
   } else if (name == "StartSplashScene") {

@@ -44,9 +44,16 @@ class AutoplayBot : public engine::Component {
   void Drag(engine::Vec2 fromScreen, engine::Vec2 toScreen, int frames);
   // Presses at a canvas point, holds for `frames` frames, lets go.
   void Hold(engine::Vec2 canvasPoint, int frames);
+  // The pointer down at a canvas point for one more frame (called every frame, it keeps holding).
+  void Press(engine::Vec2 canvasPoint);
+  // The pointer up where it is, when it is down.
+  void Lift();
+  bool PointerDown() const { return wasDown_; }
   // Taps the button of that name under `under` when a tap would really press it.
   bool TapButton(engine::Node& under, const char* name);
   bool PlayBoard();
+  // On the sequence menu: brings that sequence's card to the middle and starts it.
+  bool ChooseSequence(int target);
   void Waiting(const std::string& what);
   engine::Vec2 CanvasToScreen(engine::Vec2 canvasPoint) const;
 
@@ -56,7 +63,6 @@ class AutoplayBot : public engine::Component {
     engine::Vec2 position;  // window pixels
     bool down;
   };
-  bool ChooseSequence(int target);
 
   std::deque<PointerStep> steps_;
   bool wasDown_ = false;

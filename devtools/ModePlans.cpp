@@ -1,6 +1,7 @@
 #include "devtools/ModePlans.h"
 
 #include "devtools/ChallengePlan.h"
+#include "devtools/TutorialPlan.h"
 
 #include <cmath>
 
@@ -20,9 +21,9 @@ namespace {
 
 using engine::Node;
 
-// Brings the mode card named `card` to the middle of the mode menu and presses its play button;
-// true when the bot did something.
-bool StartFromCard(AutoplayBot& bot, Node& menu, const char* card) {
+}  // namespace
+
+bool StartFromModeCard(AutoplayBot& bot, Node& menu, const char* card) {
   Node* node = menu.FindDeep(card);
   if (!node) {
     bot.Waiting(std::string("the ") + card + " on the mode menu");
@@ -44,6 +45,10 @@ bool StartFromCard(AutoplayBot& bot, Node& menu, const char* card) {
   bot.Waiting(std::string("the ") + card + " to come to the middle");
   return true;
 }
+
+namespace {
+
+bool StartFromCard(AutoplayBot& bot, Node& menu, const char* card) { return StartFromModeCard(bot, menu, card); }
 
 void Finish(const std::string& line) {
   engine::Log::Info("Autoplay: " + line);
@@ -128,6 +133,7 @@ std::shared_ptr<AutoplayPlan> MakeModePlan(std::string_view mode, int pictures) 
   if (auto challenge = ChallengePlan::FromName(mode)) return challenge;
   if (mode == "survival") return std::make_shared<SurvivalPlan>(pictures);
   if (mode == "practice") return std::make_shared<PracticePlan>(pictures);
+  if (mode == "tutorial") return std::make_shared<TutorialPlan>();
   return nullptr;
 }
 

@@ -9,13 +9,24 @@
 
 #include "devtools/AutoplayPlan.h"
 
+namespace mavrel::engine {
+class Node;
+}
+
 namespace mavrel::devtools {
+
+class AutoplayBot;
 
 // "twenty", "fifty", "hundred": that move challenge passed (ChallengePlan).
 // "survival": one run that solves `pictures` pictures and then lets the clock run out; exits 0
 // on the sequence menu after its level-completed scene.
 // "practice": `pictures` solves, each started from the practice card; exits 0 once counted.
+// "tutorial": the tutorial played through by its hints; exits 0 on the menu after it (TutorialPlan).
 // Nothing for any other mode.
 std::shared_ptr<AutoplayPlan> MakeModePlan(std::string_view mode, int pictures);
+
+// Brings the mode menu's card named `card` to the middle and presses its play button; whether the
+// bot did something.
+bool StartFromModeCard(AutoplayBot& bot, engine::Node& menu, const char* card);
 
 }  // namespace mavrel::devtools

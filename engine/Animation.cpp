@@ -59,7 +59,7 @@ void Animator::AddState(const std::string& state, AnimationClip clip, int layer)
     Log::Warning("Animator on " + node().Name() + " has no layer " + std::to_string(layer));
     return;
   }
-  l->states[state] = State{state, std::move(clip)};
+  l->states[state] = State{state, std::move(clip), 1};
 }
 
 void Animator::AddTransition(AnimatorTransition transition, int layer) {
@@ -75,19 +75,24 @@ void Animator::AddTrigger(const std::string& trigger, const std::string& state) 
   AddTransition({"", state, trigger, {}, false});
 }
 
-void Animator::Play(const std::string& state, int layer) {
+Animator::State* Animator::StateOrWarn(const std::string& state, int layer, const char* what) {
   Layer* l = LayerAt(layer);
   auto it = l ? l->states.find(state) : decltype(layers_[0].states.end()){};
-  if (!l || it == l->states.end()) {
-    Log::Warning("Animator on " + node().Name() + " has no state " + state +
-                 (layer == 0 ? std::string() : " on layer " + std::to_string(layer)));
-    return;
-  }
+  if (l && it != l->states.end()) return &it->second;
+  Log::Warning("Animator on " + node().Name() + " has no state " + state + what +
+               (layer == 0 ? std::string() : " on layer " + std::to_string(layer)));
+  return nullptr;
+}
+
+void Animator::Play(const std::string& state, int layer) {
+  State* s = StateOrWarn(state, layer, "");
+  if (!s) return;
+  Layer* l = LayerAt(layer);
   l->current = state;
   l->time = 0;
   l->finished = false;
   const unsigned plays = ++l->plays;
-  const AnimationClip& clip = it->second.clip;
+  const AnimationClip& clip = s->clip;
   Apply(clip, 0);
   for (size_t i = 0; i < clip.events.size(); ++i) {
     if (clip.events[i].time > 0 || !clip.events[i].fire) continue;
@@ -110,6 +115,28 @@ void Animator::JumpToEnd(const std::string& state, int layer) {
   l->time = it->second.clip.duration;
   l->finished = true;
   Apply(it->second.clip, l->time);
+}
+
+void Animator::PlayFromEnd(const std::string& state, int layer) {
+  State* s = StateOrWarn(state, layer, "");
+  if (!s) return;
+  Layer* l = LayerAt(layer);
+  l->current = state;
+  l->time = s->clip.duration;
+  l->finished = false;
+  ++l->plays;
+  Apply(s->clip, l->time);
+}
+
+void Animator::SetStateSpeed(const std::string& state, float stateSpeed, int layer) {
+  if (State* s = StateOrWarn(state, layer, " to set the speed of")) s->speed = stateSpeed;
+}
+
+float Animator::StateSpeed(const std::string& state, int layer) const {
+  const Layer* l = LayerAt(layer);
+  if (!l) return 1;
+  auto it = l->states.find(state);
+  return it == l->states.end() ? 1 : it->second.speed;
 }
 
 void Animator::SetBool(const std::string& parameter, bool value) {
@@ -186,11 +213,26 @@ void Animator::AdvanceLayer(int layer, float dt) {
     return;
   }
   // The clip stays where it is while its cues run (states are never replaced while they play).
-  const AnimationClip& clip = l->states.at(l->current).clip;
+  const State& state = l->states.at(l->current);
+  const AnimationClip& clip = state.clip;
   const unsigned plays = l->plays;
   const float before = l->time;
-  float now = before + dt * speed;
+  const float rate = speed * state.speed;
+  float now = before + dt * rate;
   const float end = clip.duration;
+  if (rate < 0) {
+    if (now > 0) {
+      l->time = now;
+    } else if (clip.loop && end > 0) {
+      l->time = std::fmod(now, end) + end;
+    } else {
+      l->time = 0;
+      l->finished = true;
+    }
+    Apply(clip, l->time);
+    Evaluate(layer, l->finished);
+    return;
+  }
   auto fireBetween = [&](float from, float to, bool includeFrom) {
     for (size_t i = 0; i < clip.events.size(); ++i) {
       const AnimationEvent& e = clip.events[i];

@@ -90,6 +90,15 @@ class Animator : public Component {
   void PlayOnAllLayers(const std::string& state);
   // Applies the state's last frame at once.
   void JumpToEnd(const std::string& state, int layer = 0);
+  // Starts the state's clip at its end and applies its last frame at once; with a negative state
+  // speed it then runs back towards its start.
+  void PlayFromEnd(const std::string& state, int layer = 0);
+  // The speed of one state's clip, multiplied with `speed` (1 until set): 10 plays it ten times as
+  // fast, -1 backwards. A clip running backwards fires no cues and ends at its start (a looping one
+  // wraps round to its end); its layer then counts as finished, and its `next` state does not follow.
+  void SetStateSpeed(const std::string& state, float stateSpeed, int layer = 0);
+  // 1 for a state whose speed was never set, or that does not exist.
+  float StateSpeed(const std::string& state, int layer = 0) const;
 
   void SetBool(const std::string& parameter, bool value);
   // False for a parameter never set.
@@ -115,6 +124,7 @@ class Animator : public Component {
   struct State {
     std::string name;
     AnimationClip clip;
+    float speed = 1;
   };
   struct Layer {
     std::string name;
@@ -127,6 +137,8 @@ class Animator : public Component {
   };
 
   Layer* LayerAt(int layer);
+  // The state on the layer, or nullptr with a warning naming it (`what` ends the warning's text).
+  State* StateOrWarn(const std::string& state, int layer, const char* what);
   const Layer* LayerAt(int layer) const;
   void AdvanceLayer(int layer, float dt);
   // Takes the first transition of the layer that holds; whether one was taken.

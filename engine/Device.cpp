@@ -9,6 +9,7 @@
 #include "engine/Context.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
+#include "engine/Renderer.h"
 
 extern char** environ;
 
@@ -42,6 +43,22 @@ void Device::Vibrate(int milliseconds) {
 
 void Device::ToggleFullscreen() {
   if (DeviceServices* services = State().services) services->ToggleFullscreen();
+}
+
+bool Device::SetClipboardText(const std::string& text) {
+  DeviceServices* services = State().services;
+  if (services && services->SetClipboardText(text)) return true;
+  Log::Warning("The text could not be put on the clipboard: this device offers none");
+  return false;
+}
+
+std::unique_ptr<Renderer> Device::CreatePictureRenderer(int width, int height) {
+  DeviceServices* services = State().services;
+  std::unique_ptr<Renderer> renderer = services ? services->CreatePictureRenderer(width, height) : nullptr;
+  if (!renderer)
+    Log::Warning("No picture of " + std::to_string(width) + " x " + std::to_string(height) +
+                 " pixels can be drawn: this device cannot draw off-screen");
+  return renderer;
 }
 
 void Device::Quit(int exitCode) {

@@ -1,13 +1,13 @@
 // What a backend gives the frame loop: input sampling, frame pacing, a renderer, device services.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/Input.h"
+#include "engine/Renderer.h"
 
 namespace mavrel::engine {
-
-class Renderer;
 
 // Services of the device the game runs on; desktop forms and test doubles implement it.
 class DeviceServices {
@@ -21,6 +21,18 @@ class DeviceServices {
   virtual void Vibrate(int milliseconds) = 0;
   // A window between fullscreen and windowed; a device without windows ignores it.
   virtual void ToggleFullscreen() {}
+  // Puts the text on the system clipboard; false when there is no clipboard to put it on.
+  virtual bool SetClipboardText(const std::string& text) {
+    (void)text;
+    return false;
+  }
+  // An off-screen target of that many pixels to draw a picture in and save it (Renderer::SaveScreenshot);
+  // none when this device cannot draw one.
+  virtual std::unique_ptr<Renderer> CreatePictureRenderer(int width, int height) {
+    (void)width;
+    (void)height;
+    return nullptr;
+  }
 };
 
 class Backend {
@@ -54,6 +66,10 @@ class Device {
   static std::string SystemLanguage();
   static void Vibrate(int milliseconds);
   static void ToggleFullscreen();
+  // False (with a warning) when the text could not be put on the clipboard.
+  static bool SetClipboardText(const std::string& text);
+  // None (with a warning) when the device cannot draw pictures off-screen.
+  static std::unique_ptr<Renderer> CreatePictureRenderer(int width, int height);
   // Asks the frame loop to stop after this frame; the program then exits with `exitCode`.
   static void Quit(int exitCode = 0);
   static bool QuitRequested();

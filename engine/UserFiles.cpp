@@ -9,10 +9,12 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <system_error>
 #include <vector>
 
 #include "engine/Context.h"
+#include "engine/Renderer.h"
 #include "engine/Resources.h"
 
 namespace mavrel::engine {
@@ -54,6 +56,39 @@ fs::path UserFiles::DataFolder() {
   if (xdg != nullptr && *xdg != '\0' && fs::path(xdg).is_absolute()) return fs::path(xdg) / "mavrel";
   fs::path home = Home();
   return (home.empty() ? fs::path(".local") : home / ".local") / "share" / "mavrel";
+}
+
+namespace {
+
+// The folder a user-dirs.dirs value names: "$HOME/Bilder" or an absolute path, quotes removed; empty
+// for anything else.
+fs::path UserDirValue(std::string value, const fs::path& home) {
+  while (!value.empty() && (value.back() == ' ' || value.back() == '\t' || value.back() == '\r')) value.pop_back();
+  if (value.size() < 2 || value.front() != '"' || value.back() != '"') return {};
+  value = value.substr(1, value.size() - 2);
+  if (value == "$HOME" || value.rfind("$HOME/", 0) == 0) return home.empty() ? fs::path() : home / value.substr(std::min<size_t>(6, value.size()));
+  if (!value.empty() && value.front() == '/') return value;
+  return {};
+}
+
+}  // namespace
+
+fs::path UserFiles::PicturesFolder() {
+  const char* xdg = std::getenv("XDG_PICTURES_DIR");
+  if (xdg != nullptr && *xdg != '\0' && fs::path(xdg).is_absolute()) return xdg;
+  const fs::path home = Home();
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  const fs::path configHome =
+      config != nullptr && *config != '\0' && fs::path(config).is_absolute() ? fs::path(config) : home / ".config";
+  std::ifstream dirs(configHome / "user-dirs.dirs");
+  std::string line;
+  while (std::getline(dirs, line)) {
+    size_t at = line.find_first_not_of(" \t");
+    if (at == std::string::npos || line.compare(at, 17, "XDG_PICTURES_DIR=") != 0) continue;
+    fs::path folder = UserDirValue(line.substr(at + 17), home);
+    if (!folder.empty()) return folder.lexically_normal();
+  }
+  return (home.empty() ? fs::path(".") : home) / "Pictures";
 }
 
 fs::path UserFiles::Resolve(std::string_view typed, const fs::path& base) {
@@ -129,6 +164,51 @@ UserFiles::Written UserFiles::WriteText(std::string_view typed, const fs::path& 
     return out;
   }
   out.ok = true;
+  return out;
+}
+
+UserFiles::Written UserFiles::WriteNewPicture(Renderer& renderer, const fs::path& folder, std::string_view stem) {
+  Written out;
+  const std::string name(stem);
+  if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..") {
+    out.error = "\"" + name + "\" is not a plain file name";
+    return out;
+  }
+  const fs::path place = Canonical(folder);
+  out.error = Refusal(place / (name + ".png"));
+  if (!out.error.empty()) return out;
+  std::error_code ec;
+  fs::create_directories(place, ec);
+  if (ec) {
+    out.error = "cannot make the folder " + place.string() + ": " + ec.message();
+    return out;
+  }
+  const fs::path temporary = place / ("." + name + ".saving-" + std::to_string(getpid()) + ".png");
+  if (!renderer.SaveScreenshot(temporary.string())) {
+    ::unlink(temporary.c_str());
+    out.error = "cannot write the picture in " + place.string();
+    return out;
+  }
+  // A hard link never replaces a file: a name taken meanwhile fails with EEXIST and the next is tried.
+  constexpr int MAX_NAMES = 10000;
+  for (int n = 1; n <= MAX_NAMES; ++n) {
+    const fs::path candidate = place / (n == 1 ? name + ".png" : name + "-" + std::to_string(n) + ".png");
+    if (::link(temporary.c_str(), candidate.c_str()) == 0) {
+      ::unlink(temporary.c_str());
+      out.ok = true;
+      out.path = candidate;
+      out.error.clear();
+      return out;
+    }
+    if (errno != EEXIST) {
+      out.error = "cannot write " + candidate.string() + ": " + Reason(errno);
+      ::unlink(temporary.c_str());
+      return out;
+    }
+  }
+  ::unlink(temporary.c_str());
+  out.error = "every name from " + name + ".png to " + name + "-" + std::to_string(MAX_NAMES) + ".png is taken in " +
+              place.string();
   return out;
 }
 

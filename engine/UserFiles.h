@@ -8,11 +8,17 @@
 
 namespace mavrel::engine {
 
+class Renderer;
+
 class UserFiles {
  public:
   // The game's folder in the user's data folder: $XDG_DATA_HOME/mavrel when that is an absolute path,
   // else ~/.local/share/mavrel.
   static std::filesystem::path DataFolder();
+  // The user's pictures folder, as `xdg-user-dir PICTURES` names it: $XDG_PICTURES_DIR when that is an
+  // absolute path, else the XDG_PICTURES_DIR line of user-dirs.dirs in $XDG_CONFIG_HOME (~/.config when
+  // that is not an absolute path), else ~/Pictures.
+  static std::filesystem::path PicturesFolder();
 
   // The file a typed path names: a leading "~/" is the home folder, a relative path is taken inside
   // `base`; "." and ".." and the symbolic links of the folders that exist are resolved.
@@ -34,6 +40,11 @@ class UserFiles {
   // goes to a temporary file beside it, is flushed to the disk and renamed over the old file, so the
   // file is always either the old one or the new one, whole.
   static Written WriteText(std::string_view typed, const std::filesystem::path& base, std::string_view text);
+  // Saves what `renderer` drew last as a new PNG file in `folder`, making the folder when it is missing:
+  // "<stem>.png", or "<stem>-2.png", "<stem>-3.png", ... when that name is taken, so that no file is ever
+  // replaced. The picture is written under a temporary name beside it and then linked into place whole.
+  // `stem` must be a plain file name (no folder).
+  static Written WriteNewPicture(Renderer& renderer, const std::filesystem::path& folder, std::string_view stem);
 };
 
 }  // namespace mavrel::engine

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/Canvas.h"
 #include "engine/Context.h"
 
 namespace mavrel::input {
@@ -32,6 +33,19 @@ Vec2 InputEventUtils::GetScreenDelta(Vec2 delta, int screenWidth, int screenHeig
 Vec2 InputEventUtils::GetScreenDelta(Vec2 delta) {
   const SampledScreen& screen = Screen();
   return GetScreenDelta(delta, screen.width, screen.height);
+}
+
+Vec2 InputEventUtils::GetCanvasDelta(Vec2 delta, int screenWidth, int screenHeight) {
+  if (screenWidth <= 0 || screenHeight <= 0) return {0, 0};
+  float scale;
+  Vec2 offset;
+  engine::Canvas::Fit(screenWidth, screenHeight, scale, offset);
+  return {delta.x / (engine::Canvas::REFERENCE_WIDTH * scale), delta.y / (engine::Canvas::REFERENCE_HEIGHT * scale)};
+}
+
+Vec2 InputEventUtils::GetCanvasDelta(Vec2 delta) {
+  const SampledScreen& screen = Screen();
+  return GetCanvasDelta(delta, screen.width, screen.height);
 }
 
 float InputEventUtils::GetAngle(Vec2 direction) {

@@ -8,7 +8,7 @@ namespace mavrel::ui {
 float SwipeOffset(const input::InputEventList& events) {
   if (events.empty() || !events.front()) return 0;
   using input::InputEventUtils;
-  return InputEventUtils::GetScreenDelta(InputEventUtils::GetDeltaAfterStart(*events.front())).x;
+  return InputEventUtils::GetCanvasDelta(InputEventUtils::GetDeltaAfterStart(*events.front())).x;
 }
 
 CarouselSwipeHandler::CarouselSwipeHandler(CarouselMoves moves) : moves_(moves) {

@@ -1,6 +1,6 @@
 // The widgets of the game screen around the board: the hold-to-see button that shows the current
 // picture's thumbnail, the shape counter of the move challenges (with their moves-left caption),
-// the boxes earned so far in a challenge, and the pool of time-bonus images. Each builder places
+// the boxes earned so far in a challenge, the pool of time-bonus images, and the tutorial's hints. Each builder places
 // its widget in canvas units under `parent`, which must lie below the game controller's node.
 #pragma once
 
@@ -14,6 +14,12 @@ class ShowCorrectOrderButton;
 }  // namespace mavrel::board
 namespace mavrel::progress {
 class LootReceivedFromMode;
+}
+namespace mavrel::game {
+class TutorialAnimationController;
+}
+namespace mavrel::input {
+class BaseListener;
 }
 
 namespace mavrel::ui {
@@ -36,5 +42,9 @@ MoveChallengeShapeCounterController& AddShapeCounter(engine::Node& parent);
 progress::LootReceivedFromMode& AddLootDisplay(engine::Node& parent, engine::Vec2 at);
 // All of the above, and the time-bonus pool, on the game screen's HUD.
 void BuildGameHud(engine::Node& hud);
+// The tutorial's hints and veils (the tutorial animation controller and what it holds); `drags` is
+// the board's drag controller. Built after the HUD's other widgets, whose places its hints find by
+// name: the veils cover what is built before them.
+game::TutorialAnimationController& BuildTutorialHints(engine::Node& hud, input::BaseListener* drags);
 
 }  // namespace mavrel::ui

@@ -9,6 +9,7 @@
 #include "ui/Scenes.h"
 #include "ui/LevelSelectScene.h"
 #include "ui/LevelSelectionTouchHandler.h"
+#include "ui/HelpArea.h"
 #include "ui/SceneBuilders.h"
 #include "ui/SequenceCardController.h"
 #include "ui/SequenceSelectionBehaviour.h"
@@ -22,7 +23,9 @@ using namespace kit;
 namespace {
 
 constexpr Vec2 CARD_SIZE{860, 1280};
-constexpr float CAROUSEL_Y = 1010;
+constexpr float CAROUSEL_Y = 920;
+// The cards drawn smaller, to leave the help area its room at the foot.
+constexpr float CAROUSEL_SCALE = 0.86f;
 constexpr float THUMBS_Y = -110;
 constexpr Vec2 THUMBS_AREA{780, 600};
 constexpr float REWARDS_Y = 300;
@@ -232,13 +235,15 @@ engine::Node& BuildLevelSelectScene(engine::Node& parent) {
   AddText(root, "Title", {540, 120}, {620, 90}, "SEQUENCES", TITLE_SIZE, true, INK);
 
   Node& carousel = AddNode(root, "Carousel", {540, CAROUSEL_Y});
+  carousel.transform().localScale = {CAROUSEL_SCALE, CAROUSEL_SCALE, 1};
   auto& behaviour = carousel.AddComponent<SequenceSelectionBehaviour>();
   // Left and right first so the centre card draws over their edges.
   SequenceCardController& left = BuildSequenceCard(carousel, "LeftCard", swipes);
   SequenceCardController& right = BuildSequenceCard(carousel, "RightCard", swipes);
   SequenceCardController& centre = BuildSequenceCard(carousel, "CenterCard", swipes);
   behaviour.cards = {&centre.node(), &left.node(), &right.node()};
-  scene.timeCardsController = &AddMenuTimeCards(root, {540, 1790});
+  scene.timeCardsController = &AddMenuTimeCards(root, {540, 1560});
+  scene.helpTextController = &AddHelpArea(root, {540, 1788});
   return root;
 }
 

@@ -3,6 +3,7 @@
 #include "audio/MusicTransitionController.h"
 #include "game/GameController.h"
 #include "ui/SequenceSelection.h"
+#include "ui/HelpTextController.h"
 #include "util/FrameRateSetter.h"
 #include "core/MenuMessages.h"
 
@@ -16,10 +17,14 @@ void LevelSelectScene::BeforeDisplay() {
 }
 
 void LevelSelectScene::AfterDisplay() {
+  if (helpTextController) helpTextController->Show();
   util::FrameRateSetter::Low();
   SequenceSelection::Unfreeze();
 }
 
-void LevelSelectScene::BeforeHide() { SequenceSelection::Freeze(); }
+void LevelSelectScene::BeforeHide() {
+  SequenceSelection::Freeze();
+  if (helpTextController) helpTextController->Hide();
+}
 
 }  // namespace mavrel::ui

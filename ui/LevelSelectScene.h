@@ -6,9 +6,12 @@
 
 namespace mavrel::ui {
 
+class HelpTextController;
+
 class LevelSelectScene : public TorvanePanel<LevelSelectScene> {
  public:
   MenuTimeCardsController* timeCardsController = nullptr;
+  HelpTextController* helpTextController = nullptr;
 
  protected:
   void BeforeDisplay() override;

@@ -9,6 +9,7 @@
 #include "ui/ModeSelection.h"
 #include "ui/ModeSelectionBehaviour.h"
 #include "ui/ModeSelectionTouchHandler.h"
+#include "ui/HelpArea.h"
 #include "ui/SceneBuilders.h"
 #include "progress/PuzzlePlayerStats.h"
 
@@ -21,7 +22,9 @@ using namespace kit;
 namespace {
 
 constexpr Vec2 CARD_SIZE{860, 1280};
-constexpr float CAROUSEL_Y = 1040;
+constexpr float CAROUSEL_Y = 930;
+// The cards drawn smaller, to leave the help area its room at the foot.
+constexpr float CAROUSEL_SCALE = 0.86f;
 constexpr float PLAY_Y = 505;
 
 Node& AddModeCard(Node& carousel, const char* name, const char* title, const char* line) {
@@ -115,6 +118,7 @@ engine::Node& BuildModeSelectScene(engine::Node& parent) {
   scene.selectModeTextAnimator = &anim;
 
   Node& carousel = AddNode(root, "Carousel", {540, CAROUSEL_Y});
+  carousel.transform().localScale = {CAROUSEL_SCALE, CAROUSEL_SCALE, 1};
   auto& behaviour = carousel.AddComponent<ModeSelectionBehaviour>();
 
   Node& sequences = AddModeCard(carousel, "SequenceModeCard", "SEQUENCES", "BEAT THE CLOCK");
@@ -137,7 +141,8 @@ engine::Node& BuildModeSelectScene(engine::Node& parent) {
   swipes.levelSelectPlayButtons.push_back(&AddPlay(practice, [] { ModeRecordCardController::UI_OnPracticeModeSelected(); }));
 
   behaviour.cards = {&sequences, &moves, &survival, &practice};
-  scene.timeCardsController = &AddMenuTimeCards(root, {540, 1812});
+  scene.timeCardsController = &AddMenuTimeCards(root, {540, 1570});
+  scene.helpTextController = &AddHelpArea(root, {540, 1788});
 
   AddRoundButton(root, "SettingsButton", {968, 124}, "settings", [] { SettingsButton::UI_LevelSelect_ClickSettingsButton(); });
   const ConfirmDialogTexts question{"QUIT MAVREL?", nullptr, nullptr, "QUIT", "CANCEL"};

@@ -2,6 +2,7 @@
 
 #include "audio/MusicTransitionController.h"
 #include "ui/ModeSelection.h"
+#include "ui/HelpTextController.h"
 #include "util/FrameRateSetter.h"
 
 namespace mavrel::ui {
@@ -23,9 +24,13 @@ void ModeSelectScene::AfterDisplay() {
   PlayHeading(selectModeTextAnimator);
   util::FrameRateSetter::Low();
   ModeSelection::Unfreeze();
+  if (helpTextController) helpTextController->Show();
 }
 
-void ModeSelectScene::BeforeHide() { ModeSelection::Freeze(); }
+void ModeSelectScene::BeforeHide() {
+  ModeSelection::Freeze();
+  if (helpTextController) helpTextController->Hide();
+}
 
 void ModeSelectScene::AfterHide() {
   if (quitDialog) quitDialog->Close();

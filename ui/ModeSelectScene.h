@@ -9,6 +9,8 @@
 
 namespace mavrel::ui {
 
+class HelpTextController;
+
 class ModeSelectScene : public TorvanePanel<ModeSelectScene> {
  public:
   static constexpr const char* SLIDE_IN_STATE = "SlideInSelectModeTexts";
@@ -17,6 +19,7 @@ class ModeSelectScene : public TorvanePanel<ModeSelectScene> {
   MenuTimeCardsController* timeCardsController = nullptr;
   // "QUIT MAVREL?", opened by the back key.
   ConfirmDialog* quitDialog = nullptr;
+  HelpTextController* helpTextController = nullptr;
 
  protected:
   void BeforeDisplay() override;

@@ -9,6 +9,7 @@
 #include "ui/MoveChallengeSelectScene.h"
 #include "ui/MoveChallengeSelectionBehaviour.h"
 #include "ui/MoveChallengeSelectionTouchHandler.h"
+#include "ui/HelpArea.h"
 #include "ui/SceneBuilders.h"
 
 namespace mavrel::ui {
@@ -21,7 +22,7 @@ using namespace kit;
 namespace {
 
 constexpr Vec2 CARD_SIZE{860, 1280};
-constexpr float CAROUSEL_Y = 1010;
+constexpr float CAROUSEL_Y = 975;
 constexpr float ART_Y = -150;
 constexpr float ART_HEIGHT = 420;
 constexpr float REWARDS_Y = 226;
@@ -161,6 +162,7 @@ engine::Node& BuildMoveChallengeSelectScene(engine::Node& parent) {
   auto& fifty = BuildChallengeCard(carousel, "FiftyMovesCard", GameModeType::FIFTYMOVE, 5, SKY, swipes);
   auto& hundred = BuildChallengeCard(carousel, "OneHundredMovesCard", GameModeType::ONEHUNDRED, 8, CORAL, swipes);
   behaviour.cards = {&twenty.node(), &fifty.node(), &hundred.node()};
+  scene.helpTextController = &AddHelpArea(root, {540, 1788});
   return root;
 }
 

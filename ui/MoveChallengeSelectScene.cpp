@@ -7,6 +7,7 @@
 #include "ui/HistoryApi.h"
 #include "ui/ModeSelectScene.h"
 #include "ui/MoveChallengeSelection.h"
+#include "ui/HelpTextController.h"
 #include "util/FrameRateSetter.h"
 
 namespace mavrel::ui {
@@ -25,8 +26,12 @@ void MoveChallengeSelectScene::BeforeDisplay() {
 void MoveChallengeSelectScene::AfterDisplay() {
   util::FrameRateSetter::Low();
   MoveChallengeSelection::Unfreeze();
+  if (helpTextController) helpTextController->Show();
 }
 
-void MoveChallengeSelectScene::BeforeHide() { MoveChallengeSelection::Freeze(); }
+void MoveChallengeSelectScene::BeforeHide() {
+  MoveChallengeSelection::Freeze();
+  if (helpTextController) helpTextController->Hide();
+}
 
 }  // namespace mavrel::ui

@@ -6,8 +6,11 @@
 
 namespace mavrel::ui {
 
+class HelpTextController;
+
 class MoveChallengeSelectScene : public TorvanePanel<MoveChallengeSelectScene> {
  public:
+  HelpTextController* helpTextController = nullptr;
   // The back button of the menu.
   static void UI_OnBackButtonClick();
 

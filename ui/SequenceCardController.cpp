@@ -12,6 +12,7 @@
 #include "engine/Node.h"
 #include "game/GameController.h"
 #include "game/NormalGameMode.h"
+#include "game/TutorialGameMode.h"
 #include "model/LevelLoader.h"
 #include "model/Sequence.h"
 #include "model/SequenceLoader.h"
@@ -265,9 +266,12 @@ void SequenceCardController::StartSequence(bool hardOn) {
     engine::Log::Error("No sequence " + std::to_string(sequenceNumber) + " to start");
     return;
   }
-  sequence->SetIsHard(hardOn);
-  // The tutorial is the first sequence; until its own mode exists it is played as a normal sequence.
-  auto mode = std::make_shared<game::NormalGameMode>();
+  // The first sequence is always the tutorial, which has no hard play.
+  const bool tutorial = sequenceNumber == 1;
+  sequence->SetIsHard(hardOn && !tutorial);
+  std::shared_ptr<game::GameMode> mode;
+  if (tutorial) mode = std::make_shared<game::TutorialGameMode>();
+  else mode = std::make_shared<game::NormalGameMode>();
   mode->InitGameMode(sequence);
   mode->CreateNew();
   game::GameController::Instance().StartMode(mode);

@@ -58,6 +58,24 @@ engine::UiFittedText& AddText(engine::Node& parent, std::string name, Vec2 posit
   return t;
 }
 
+engine::UiWrappedText& AddWrappedValueText(engine::Node& parent, std::string name, Vec2 position, Vec2 size,
+                                           std::string text, float fontSize, bool bold, Color color) {
+  auto& t = AddNode(parent, std::move(name), position).AddComponent<engine::UiWrappedText>();
+  t.size = size;
+  t.text = std::move(text);
+  t.fontSize = fontSize;
+  t.bold = bold;
+  t.color = color;
+  return t;
+}
+
+engine::UiWrappedText& AddWrappedText(engine::Node& parent, std::string name, Vec2 position, Vec2 size,
+                                      std::string text, float fontSize, bool bold, Color color) {
+  auto& t = AddWrappedValueText(parent, std::move(name), position, size, std::move(text), fontSize, bold, color);
+  audio::TranslatedText::Attach(t);
+  return t;
+}
+
 engine::Button& AddButton(engine::Node& parent, std::string name, Vec2 position, Vec2 size,
                           std::shared_ptr<const engine::Sprite> art, std::function<void()> onClick) {
   engine::Node& n = AddNode(parent, std::move(name), position);

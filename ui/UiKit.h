@@ -18,6 +18,7 @@
 namespace mavrel::audio {
 class ToggleController;
 }
+#include "engine/UiWrappedText.h"
 
 namespace mavrel::ui::kit {
 
@@ -73,6 +74,13 @@ engine::UiFittedText& AddText(engine::Node& parent, std::string name, Vec2 posit
 engine::UiFittedText& AddValueText(engine::Node& parent, std::string name, Vec2 position, Vec2 size,
                                    std::string text, float fontSize, bool bold = false, Color color = INK,
                                    engine::TextAlign align = engine::TextAlign::Center);
+// A label of several lines, broken between words to fit its box (and drawn smaller when they do not);
+// its English text is shown in the player's language, as AddText's is.
+engine::UiWrappedText& AddWrappedText(engine::Node& parent, std::string name, Vec2 position, Vec2 size,
+                                      std::string text, float fontSize, bool bold = false, Color color = INK);
+// The same for a text the code sets.
+engine::UiWrappedText& AddWrappedValueText(engine::Node& parent, std::string name, Vec2 position, Vec2 size,
+                                           std::string text, float fontSize, bool bold = false, Color color = INK);
 // A button whose node carries its picture; `onClick` runs on a tap.
 engine::Button& AddButton(engine::Node& parent, std::string name, Vec2 position, Vec2 size,
                           std::shared_ptr<const engine::Sprite> art, std::function<void()> onClick);

@@ -32,6 +32,9 @@ TEST(AutoplayOptions, SurvivalAndPracticeTakeACountOfPictures) {
   EXPECT_FALSE(survival.exit) << survival.said;
   EXPECT_EQ(survival.options.autoplayMode, "survival");
   EXPECT_EQ(survival.options.autoplayPictures, 4);
+  Parsed tutorial = Parse({"--autoplay", "--autoplay-mode", "tutorial"});
+  EXPECT_FALSE(tutorial.exit) << tutorial.said;
+  EXPECT_EQ(tutorial.options.autoplayMode, "tutorial");
   Parsed plain = Parse({"--autoplay"});
   EXPECT_FALSE(plain.exit);
   EXPECT_EQ(plain.options.autoplayMode, "sequences");

@@ -88,6 +88,11 @@ struct Economy : ::testing::Test {
            PuzzlePlayerStats::expensiveChestCount.Get();
   }
   ui::PromotionPanel& Promotion() { return *scene->Root().FindDeep("Promotion")->GetComponent<ui::PromotionPanel>(); }
+  // The tutorial done: the second sequence, the first with a clock that runs out, is next.
+  void PastTheTutorial() {
+    prefs.SetInt("zirozoplayer.sequence.completed.1", 1);
+    prefs.SetInt("zirozoplayer.sequence.unlocked.2", 1);
+  }
 
   // Called after every frame.
   std::function<void()> watch;
@@ -158,8 +163,9 @@ TEST_F(Economy, TheDailyRewardIsTakenEveryDayDoubledAfterThePanel) {
 // A failed sequence whose reward is not cooling down offers the consolation box: after the panel
 // one wood box is opened, and the sequence can be played again and won.
 TEST_F(Economy, AFailedSequenceGivesTheConsolationBoxAfterThePanel) {
+  PastTheTutorial();
   Start(FIRST_DAY);
-  bot->sequencesToComplete = 1;
+  bot->sequencesToComplete = 2;
   ASSERT_TRUE(RunUntil([this] { return Shown() == "GameRootScene"; }, 60)) << "stuck in " << Shown();
   bot->SetEnabled(false);
   ASSERT_TRUE(RunUntil([this] { return Shown() == "LevelFailedScene"; }, 60)) << "stuck in " << Shown();
@@ -169,15 +175,16 @@ TEST_F(Economy, AFailedSequenceGivesTheConsolationBoxAfterThePanel) {
   EXPECT_EQ(Promotion().Shows(), shows + 1);
   EXPECT_EQ(PuzzlePlayerStats::cheapChestCount.GetTotal(), 1) << "the consolation box";
   ASSERT_TRUE(RunToTheEnd(600)) << "stuck in " << Shown();
-  EXPECT_TRUE(PuzzlePlayerStats::sequenceCompleted.IsActivated(1));
+  EXPECT_TRUE(PuzzlePlayerStats::sequenceCompleted.IsActivated(2));
   EXPECT_EQ(BoxesLeft(), 0);
 }
 
 // When the clock runs low the bot spends its largest card on the game screen's button: one card
 // fewer, 15 s more on the clock, and the sequence is still won.
 TEST_F(Economy, ACardIsSpentWhenTheClockRunsLow) {
+  PastTheTutorial();
   Start(FIRST_DAY);
-  bot->sequencesToComplete = 1;
+  bot->sequencesToComplete = 2;
   ASSERT_TRUE(RunUntil([this] { return Shown() == "GameRootScene"; }, 60)) << "stuck in " << Shown();
   bot->SetEnabled(false);
   auto* counter = scene->Root().GetComponentInChildren<game::TimeCounter>();
@@ -188,7 +195,7 @@ TEST_F(Economy, ACardIsSpentWhenTheClockRunsLow) {
   ASSERT_TRUE(RunUntil([&] { return Cards(TimeCardSize::LARGE) < large; }, 1)) << "no card spent";
   EXPECT_FLOAT_EQ(game::GameController::Instance().GetCurrentSequence()->BonusTime(), 15);
   ASSERT_TRUE(RunToTheEnd(600)) << "stuck in " << Shown();
-  EXPECT_TRUE(PuzzlePlayerStats::sequenceCompleted.IsActivated(1));
+  EXPECT_TRUE(PuzzlePlayerStats::sequenceCompleted.IsActivated(2));
 }
 
 // With adverts switched off no advert button is ever offered: the daily reward is taken plainly

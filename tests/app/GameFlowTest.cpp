@@ -92,12 +92,15 @@ TEST_F(GameFlow, TheBotCompletesTwoSequencesAndTheyAreRemembered) {
 }
 
 TEST_F(GameFlow, WhenTheClockRunsOutTheSequenceFailsAndRestarts) {
-  bot->sequencesToComplete = 1;
+  // The first sequence is the tutorial, whose clock has no end: the second is played.
+  prefs.SetInt("zirozoplayer.sequence.completed.1", 1);
+  prefs.SetInt("zirozoplayer.sequence.unlocked.2", 1);
+  bot->sequencesToComplete = 2;
   // The bot takes the player to the board, then lets go of it.
   ASSERT_TRUE(RunUntil([this] { return Shown() == "GameRootScene"; }, 60)) << "stuck in " << Shown();
   bot->SetEnabled(false);
   ASSERT_TRUE(RunUntil([this] { return Shown() == "LevelFailedScene"; }, 45)) << "stuck in " << Shown();
-  EXPECT_FALSE(progress::PuzzlePlayerStats::sequenceCompleted.IsActivated(1));
+  EXPECT_FALSE(progress::PuzzlePlayerStats::sequenceCompleted.IsActivated(2));
   auto sequence = game::GameController::Instance().GetCurrentSequence();
   ASSERT_TRUE(sequence);
   EXPECT_EQ(sequence->GetTime(), 0);
@@ -116,7 +119,7 @@ TEST_F(GameFlow, WhenTheClockRunsOutTheSequenceFailsAndRestarts) {
   // And the restarted run can still be won.
   bot->SetEnabled(true);
   ASSERT_TRUE(RunUntil([] { return engine::Device::QuitRequested(); }, 600)) << "stuck in " << Shown();
-  EXPECT_TRUE(progress::PuzzlePlayerStats::sequenceCompleted.IsActivated(1));
+  EXPECT_TRUE(progress::PuzzlePlayerStats::sequenceCompleted.IsActivated(2));
 }
 
 TEST_F(GameFlow, TheBotAskedForMoreSequencesThanThereAreSaysSoAndFails) {

@@ -46,6 +46,8 @@ struct Keyboard : apptest::PlayedGame {
 }  // namespace
 
 TEST_F(Keyboard, AKeyboardPlayerStartsASequenceSolvesAPictureAndPauses) {
+  // Past the tutorial: the second sequence, the first of free play, is played.
+  PastTheTutorial();
   bot->SetEnabled(false);
   // The splash: Enter once its touch area wakes (the first key only shows the focus).
   ASSERT_TRUE(RunUntil([this] { return Find("StartSplashScene", "TouchArea")->GetComponent<engine::Button>()->interactable; }, 10));
@@ -61,6 +63,10 @@ TEST_F(Keyboard, AKeyboardPlayerStartsASequenceSolvesAPictureAndPauses) {
   // The sequence menu: the focus followed to the card's play button, which stands where the mode
   // menu's was; the card turns to its difficulty face, where normal takes the focus.
   Seconds(0.3);
+  ASSERT_EQ(FocusedName(), "PlayButton");
+  // Right turns the carousel on to the second sequence; the focus stays with the middle card.
+  PressKey(Key::Right);
+  Seconds(0.5);
   ASSERT_EQ(FocusedName(), "PlayButton");
   PressKey(Key::Enter);
   Seconds(0.5);

@@ -59,7 +59,9 @@ TEST_P(Letterbox, TheBoardKeepsItsPlaceUnderTheClockAndTheBotPlaysThroughTheWind
   EXPECT_FALSE(Overlap(board, CanvasRectOf("TimeLeftText"))) << "the board stays clear of the clock";
   EXPECT_FALSE(Overlap(board, CanvasRectOf("PauseButton")));
 
-  // Taps on the menus and drags on the board land: the bot completes a picture through the window.
+  // Taps on the menus and drags on the board land: the bot completes a picture of the second
+  // sequence (a plain one) through the window.
+  PastTheTutorial();
   ASSERT_TRUE(RunUntil([this] { return Shown() == "GameRootScene" && game::Globals::touchEnabled; }, 60))
       << "stuck in " << Shown();
   const auto sequence = Sequence();

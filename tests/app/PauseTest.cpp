@@ -18,8 +18,10 @@ using namespace mavrel;
 namespace {
 
 struct Pause : apptest::PlayedGame {
-  // The bot starts the first sequence and lets go once the board takes drags; then the clock runs.
+  // The bot starts the second sequence (the first is the tutorial, whose clock stands) and lets go
+  // once the board takes drags; then the clock runs.
   void StartPlaying() {
+    PastTheTutorial();
     ASSERT_TRUE(RunUntil([this] { return Shown() == "GameRootScene" && game::Globals::touchEnabled; }, 60))
         << "stuck in " << Shown();
     bot->SetEnabled(false);

@@ -68,6 +68,13 @@ class PlayedGame : public ::testing::Test {
     engine::Device::SetServices(nullptr);
   }
 
+  // The tutorial done: the second sequence, the first whose clock runs out, is the one played next.
+  void PastTheTutorial() {
+    prefs.SetInt(progress::PuzzlePlayerStats::sequenceCompleted.KeyFor(1), 1);
+    prefs.SetInt(progress::PuzzlePlayerStats::sequenceUnlockState.KeyFor(2), 1);
+    bot->sequencesToComplete = 2;
+  }
+
   // One frame as the program runs it: the scripted hand or the bot's, then the frame.
   void Frame() {
     engine::InputState& in = scene->input();

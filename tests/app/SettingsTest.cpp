@@ -185,6 +185,7 @@ TEST_F(Settings, TheHurryUpPulsesOnlyWhileVibrationIsOn) {
   for (const bool vibration : {true, false}) {
     SCOPED_TRACE(vibration ? "on" : "off");
     prefs.DeleteAll();
+    PastTheTutorial();
     audio::VibrationManager::SetVibrationEnabled(vibration);
     device.vibrations.clear();
     std::vector<std::string> posted;

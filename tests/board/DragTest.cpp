@@ -223,6 +223,30 @@ TEST_F(DragScene, TimeUpForgetsTheDragWithoutTouchingTheBoard) {
   EXPECT_EQ(boardtest::Text(Grid().shuffledGrid()), "4,1,2,3,5,6,7,8,9,10,11,12,13,14,15,16");
 }
 
+// The board put back while a finger drags (the tutorial starting a step again): the drag is forgotten,
+// its release changes nothing, and the next drag moves the new board as usual.
+TEST_F(DragScene, ABoardPutBackMidDragForgetsTheDrag) {
+  StartPicture(DISTINCT, "4,1,2,3,5,6,7,8,9,10,11,12,13,14,15,16");
+  engine::Vec2 a = Screen(2, 2);
+  std::ostringstream o;
+  o << "mouse-down " << a.x << " " << a.y << "\n";
+  for (int i = 1; i <= 6; ++i) o << "+1 mouse-move " << a.x + 50 * i << " " << a.y << "\n";
+  o << "+1 mouse-up " << a.x + 300 << " " << a.y << "\n";
+  Play(o.str());
+  Step(5);
+  ASSERT_GE(board.tileMoveController->rowIndex, 0);
+  Grid().OverwriteShuffled(model::LevelDefinition(1, "2,1,3,4,5,6,7,8,9,10,11,12,13,14,15,16"));
+  PlayOut(3);
+  ASSERT_EQ(gridUpdates.size(), 1u);
+  EXPECT_EQ(gridUpdates.back(), "2,1,3,4,5,6,7,8,9,10,11,12,13,14,15,16") << "the release moved nothing";
+  for (int c = 0; c < 4; ++c)
+    EXPECT_NEAR(Grid().rows()->Get(2)[static_cast<size_t>(c)].LocalPosition().x,
+                Grid().rows()->Get(3)[static_cast<size_t>(c)].LocalPosition().x, 1e-4f)
+        << "the line stands in its places, column " << c;
+  DragAndRelease(0, 0, 1, 0);
+  EXPECT_EQ(boardtest::Text(Grid().shuffledGrid()), "4,2,1,3,5,6,7,8,9,10,11,12,13,14,15,16");
+}
+
 TEST_F(DragScene, ALongDragCreatesNoNodesAndKeepsThePoolAsFilled) {
   StartPicture(DISTINCT, "4,1,2,3,5,6,7,8,9,10,11,12,13,14,15,16");
   const size_t nodes = NodeCount(scene.Root());

@@ -158,3 +158,51 @@ TEST_F(AnimatorTest, ACueThatSwitchesStateStopsTheRestOfItsClip) {
   anim.Advance(0.3f);
   EXPECT_EQ(cues, (std::vector<std::string>{"a1", "a1"}));
 }
+
+// A hint's clip as the tutorial plays it: forwards to show, ten times as fast to finish at once, and
+// backwards from its end to hide again; a state's speed is its own.
+TEST_F(AnimatorTest, AStateRunsFasterOrBackwardsAtItsOwnSpeed) {
+  std::vector<std::string> log;
+  float value = -1;
+  AnimationClip show = Clip("Show", 1, &log, false, "After");
+  show.tracks.push_back({[&](float v) { value = v; }, {{0, 0}, {1, 10}}, nullptr});
+  anim.AddState(show);
+  anim.AddState(Clip("After", 1));
+  anim.AddState(Clip("Other", 1));
+  EXPECT_FLOAT_EQ(anim.StateSpeed("Show"), 1);
+
+  anim.SetStateSpeed("Show", 10);
+  EXPECT_FLOAT_EQ(anim.StateSpeed("Other"), 1) << "other states keep their speed";
+  anim.Play("Show");
+  anim.Advance(0.05f);
+  EXPECT_FLOAT_EQ(value, 5);
+  anim.Advance(0.06f);
+  EXPECT_EQ(anim.CurrentState(), "After") << "a fast clip still ends and moves on";
+  EXPECT_EQ(log, std::vector<std::string>{"Show"});
+
+  anim.SetStateSpeed("Show", -1);
+  anim.PlayFromEnd("Show");
+  EXPECT_FLOAT_EQ(value, 10) << "starts at its last frame";
+  EXPECT_TRUE(anim.IsPlaying());
+  anim.Advance(0.25f);
+  EXPECT_FLOAT_EQ(value, 7.5f);
+  anim.Advance(0.5f);
+  EXPECT_FLOAT_EQ(value, 2.5f);
+  anim.Advance(0.5f);
+  EXPECT_FLOAT_EQ(value, 0) << "ends at its first frame";
+  EXPECT_TRUE(anim.Finished());
+  EXPECT_FALSE(anim.IsPlaying());
+  anim.Advance(1);
+  EXPECT_EQ(anim.CurrentState(), "Show") << "no next state after running backwards";
+  EXPECT_EQ(log, std::vector<std::string>{"Show"}) << "no cues backwards";
+
+  anim.SetStateSpeed("Show", 1);
+  anim.Play("Show");
+  anim.Advance(0.5f);
+  EXPECT_FLOAT_EQ(value, 5) << "forwards again at normal speed";
+
+  LogCapture warnings;
+  anim.SetStateSpeed("Missing", 2);
+  anim.PlayFromEnd("Missing");
+  EXPECT_EQ(warnings.Count(LogLevel::Warning, "has no state Missing"), 2);
+}

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/Renderer.h"
 #include "engine/Resources.h"
 #include "engine/UserFiles.h"
 
@@ -18,6 +19,32 @@ using namespace mavrel::engine;
 namespace fs = std::filesystem;
 
 namespace {
+
+// Saves a stand-in for a picture (its number) instead of a PNG; fails while `broken` is set.
+struct PictureSaver : NullRenderer {
+  int saved = 0;
+  bool broken = false;
+  bool SaveScreenshot(const std::string& path) override {
+    if (broken) return false;
+    std::ofstream(path) << "picture " << ++saved;
+    return true;
+  }
+};
+
+// Sets an environment variable for the scope, or unsets it for an empty value; the old value comes back.
+struct ScopedEnv {
+  std::string name;
+  std::optional<std::string> saved;
+  ScopedEnv(std::string n, const std::string& value) : name(std::move(n)) {
+    if (const char* v = std::getenv(name.c_str())) saved = v;
+    if (value.empty()) unsetenv(name.c_str());
+    else setenv(name.c_str(), value.c_str(), 1);
+  }
+  ~ScopedEnv() {
+    if (saved) setenv(name.c_str(), saved->c_str(), 1);
+    else unsetenv(name.c_str());
+  }
+};
 
 std::string Read(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -124,4 +151,85 @@ TEST_F(FilesFixture, TheDataFolderFollowsXdgDataHome) {
   unsetenv("XDG_DATA_HOME");
   EXPECT_EQ(UserFiles::DataFolder(), home / ".local" / "share" / "mavrel");
   if (saved) setenv("XDG_DATA_HOME", saved->c_str(), 1);
+}
+
+TEST_F(FilesFixture, ThePicturesFolderIsTheOneXdgUserDirNames) {
+  const fs::path config = root / "config";
+  fs::create_directories(config);
+  struct Case {
+    const char* name;
+    std::string variable;  // XDG_PICTURES_DIR
+    std::string configHome;
+    const char* userDirs;  // the file's text, or nullptr for no file
+    fs::path expected;
+  } cases[] = {
+      {"TheVariableWins", (root / "shots").string(), config.string(), "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n",
+       root / "shots"},
+      {"ARelativeVariableIsIgnored", "shots", config.string(), nullptr, home / "Pictures"},
+      {"TheUserDirsFileUnderHome", "", config.string(),
+       "# comment\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n", home / "Bilder"},
+      {"AnAbsolutePathInTheFile", "", config.string(), "  XDG_PICTURES_DIR=\"/srv/pictures\"\n", "/srv/pictures"},
+      {"AnUnquotedLineIsIgnored", "", config.string(), "XDG_PICTURES_DIR=$HOME/Bilder\n", home / "Pictures"},
+      {"NoFileMeansPicturesInHome", "", config.string(), nullptr, home / "Pictures"},
+      {"TheDefaultConfigFolder", "", "", "XDG_PICTURES_DIR=\"$HOME/Kuvat\"\n", home / "Kuvat"},
+  };
+  for (const Case& c : cases) {
+    fs::remove(config / "user-dirs.dirs");
+    fs::remove(home / ".config" / "user-dirs.dirs");
+    const fs::path file = (c.configHome.empty() ? home / ".config" : config) / "user-dirs.dirs";
+    if (c.userDirs) {
+      fs::create_directories(file.parent_path());
+      std::ofstream(file) << c.userDirs;
+    }
+    ScopedEnv pictures("XDG_PICTURES_DIR", c.variable);
+    ScopedEnv configHome("XDG_CONFIG_HOME", c.configHome);
+    EXPECT_EQ(UserFiles::PicturesFolder(), c.expected) << c.name;
+  }
+}
+
+// Each picture gets a name of its own: a file already there, even one made after the game looked,
+// is never written over; the folder is made when missing; nothing half-written is left.
+TEST_F(FilesFixture, ANewPictureNeverReplacesAFile) {
+  const fs::path pictures = root / "home" / "Pictures";
+  PictureSaver renderer;
+  UserFiles::Written first = UserFiles::WriteNewPicture(renderer, pictures, "mavrel-2025-01-01");
+  ASSERT_TRUE(first.ok) << first.error;
+  EXPECT_EQ(first.path, fs::weakly_canonical(pictures / "mavrel-2025-01-01.png"));
+  std::ofstream(pictures / "mavrel-2025-01-01-2.png") << "the player's own file";
+  UserFiles::Written second = UserFiles::WriteNewPicture(renderer, pictures, "mavrel-2025-01-01");
+  ASSERT_TRUE(second.ok) << second.error;
+  EXPECT_EQ(second.path.filename(), "mavrel-2025-01-01-3.png");
+  EXPECT_EQ(Read(pictures / "mavrel-2025-01-01.png"), "picture 1");
+  EXPECT_EQ(Read(pictures / "mavrel-2025-01-01-2.png"), "the player's own file");
+  EXPECT_EQ(Read(pictures / "mavrel-2025-01-01-3.png"), "picture 2");
+
+  renderer.broken = true;
+  UserFiles::Written failed = UserFiles::WriteNewPicture(renderer, pictures, "mavrel-2025-01-01");
+  EXPECT_FALSE(failed.ok);
+  EXPECT_NE(failed.error.find("cannot write the picture in"), std::string::npos) << failed.error;
+  renderer.broken = false;
+  int files = 0;
+  for (const auto& entry : fs::directory_iterator(pictures)) {
+    ++files;
+    EXPECT_NE(entry.path().filename().string().front(), '.') << "left behind: " << entry.path();
+  }
+  EXPECT_EQ(files, 3);
+
+  struct Refused {
+    fs::path folder;
+    const char* stem;
+    const char* reason;
+  } refused[] = {
+      {assets / "UI", "shot", "is inside the game's assets folder"},
+      {pictures, "../escape", "is not a plain file name"},
+      {pictures, "", "is not a plain file name"},
+      {root / "plain-file" / "below", "shot", "cannot make the folder"},
+  };
+  std::ofstream(root / "plain-file") << "x";
+  for (const Refused& r : refused) {
+    UserFiles::Written w = UserFiles::WriteNewPicture(renderer, r.folder, r.stem);
+    EXPECT_FALSE(w.ok) << r.stem;
+    EXPECT_NE(w.error.find(r.reason), std::string::npos) << w.error;
+  }
+  EXPECT_FALSE(fs::exists(assets / "UI"));
 }

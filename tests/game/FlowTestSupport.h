@@ -24,6 +24,7 @@
 #include "core/PlatformHooks.h"
 #include "core/SceneHooks.h"
 #include "game/TimeCounter.h"
+#include "model/LevelDefinition.h"
 #include "model/LevelLoader.h"
 #include "model/SequenceCompletion.h"
 #include "model/SequenceLoader.h"
@@ -46,6 +47,11 @@ class RecordingScenes : public SceneHooks {
   void ActivateShapeCounter(bool on) override { calls.push_back(std::string("ActivateShapeCounter ") + (on ? "1" : "0")); }
   void SetShapeCounterText(int total, int current) override {
     calls.push_back("SetShapeCounterText " + std::to_string(current) + "/" + std::to_string(total));
+  }
+  void OverwriteShuffledBoard(std::shared_ptr<const model::LevelDefinition> shuffled) override {
+    std::string tiles;
+    for (int t : shuffled->ListTiles()) tiles += (tiles.empty() ? "" : ",") + std::to_string(t);
+    calls.push_back("OverwriteShuffledBoard " + tiles);
   }
   std::string Last() const { return calls.empty() ? "" : calls.back(); }
   Trace calls;

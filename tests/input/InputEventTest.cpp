@@ -171,6 +171,21 @@ TEST(InputEventUtilsTest, DeltasAndScreenFractions) {
   EXPECT_EQ(InputEventUtils::GetScreenDelta({540, 480}, 1080, 1920), Vec2(0.5f, 0.25f));
 }
 
+// A swipe measured on the canvas is the same share of the picture whatever bars the window adds.
+TEST(InputEventUtilsTest, CanvasFractionsLeaveTheBarsOut) {
+  struct Case {
+    int width, height;
+    Vec2 delta;
+  };
+  for (const Case& c : {Case{1080, 1920, {540, 480}}, Case{1920, 1080, {303.75f, 270}},
+                        Case{540, 1920, {270, 240}}, Case{540, 960, {270, 240}}}) {
+    const Vec2 f = InputEventUtils::GetCanvasDelta(c.delta, c.width, c.height);
+    EXPECT_NEAR(f.x, 0.5f, 1e-4) << c.width << " x " << c.height;
+    EXPECT_NEAR(f.y, 0.25f, 1e-4) << c.width << " x " << c.height;
+  }
+  EXPECT_EQ(InputEventUtils::GetCanvasDelta({10, 10}, 0, 0), Vec2(0, 0));
+}
+
 TEST(MultiTouchTest, PinchAndRotationOfTwoFingers) {
   InputEvent a, b;
   a.Start(0, {0, 0}, 1).Update({0, 0});

@@ -60,6 +60,7 @@ class ContentFolder {
     Write("Survival/list.txt", "level-3");
     Write("Languages/en.json", R"({"language": 10, "code": "en", "texts": {"PLAY": "PLAY"}})");
     Write("Languages/de.json", R"({"language": 15, "code": "de", "texts": {"PLAY": "SPIELEN"}})");
+    Write("Settings/links.json", R"({"homepage": "https://mavrel.example.org"})");
   }
   ~ContentFolder() { fs::remove_all(root_); }
 
@@ -182,6 +183,14 @@ INSTANTIATE_TEST_SUITE_P(
                    "Languages/de.json", 0, "is not JSON"},
         BrokenCase{"NoEnglishTexts", [](ContentFolder& f) { f.Remove("Languages/en.json"); }, "Languages", 0,
                    "has no English texts"},
+        BrokenCase{"NoLinks", [](ContentFolder& f) { f.Remove("Settings/links.json"); }, "Settings/links.json", 0,
+                   "is missing"},
+        BrokenCase{"HomepageNotAWebAddress",
+                   [](ContentFolder& f) { f.Write("Settings/links.json", R"({"homepage": "file:///etc/passwd"})"); },
+                   "Settings/links.json", 0, "is not a web address"},
+        BrokenCase{"HomepageWithASpace",
+                   [](ContentFolder& f) { f.Write("Settings/links.json", R"({"homepage": "https://a.org/x --y"})"); },
+                   "Settings/links.json", 0, "holds a space"},
         BrokenCase{"ShuffleFileEmpty", [](ContentFolder& f) { f.Write("Shuffles/level-3-2.txt", "\n"); },
                    "Shuffles/level-3-2.txt", 0, "holds no shuffle (the file is empty)"},
         BrokenCase{"ShuffleFileMissing", [](ContentFolder& f) { f.Remove("Shuffles/level-3-2.txt"); },

@@ -155,6 +155,7 @@ int RunCheck(const std::string& dir, int jobs) {
   std::vector<Problem> problems = LoadContent(dir);
   CheckPictures(dir, problems);
   CheckTexts(dir, problems);
+  CheckLinks(dir, problems);
   int challenges = CheckChallengeList(dir, problems);
   std::size_t files = 0;
   std::size_t shuffles = CheckDistances(dir, jobs, problems, files);

@@ -59,6 +59,8 @@ constexpr int MAX_DIFFICULTY = 9;
 // The language tables under `dir` (the resources' root must be `dir`): unreadable files, and texts
 // missing from a language or unknown to English.
 void CheckTexts(const std::string& dir, std::vector<Problem>& problems);
+// Settings/links.json is there and names a web address as the game's homepage.
+void CheckLinks(const std::string& dir, std::vector<Problem>& problems);
 
 // The subcommands; each prints its findings and returns the process exit code.
 int RunCheck(const std::string& dir, int jobs);

@@ -18,6 +18,11 @@ class HeadlessDeviceServices : public DeviceServices {
   std::vector<int> vibrations;
   int fullscreenToggles = 0;
   std::string language = "en";
+  // What was put on the clipboard last; a device without a clipboard refuses when `hasClipboard` is off.
+  std::string clipboard;
+  bool hasClipboard = true;
+  // Makes the off-screen pictures (the program gives it SDL's software renderer; none by default).
+  std::function<std::unique_ptr<Renderer>(int width, int height)> pictureRenderer;
   bool OpenLink(const std::string& url) override {
     openedLinks.push_back(url);
     return true;
@@ -25,6 +30,14 @@ class HeadlessDeviceServices : public DeviceServices {
   std::string SystemLanguage() override { return language; }
   void Vibrate(int milliseconds) override { vibrations.push_back(milliseconds); }
   void ToggleFullscreen() override { ++fullscreenToggles; }
+  bool SetClipboardText(const std::string& text) override {
+    if (!hasClipboard) return false;
+    clipboard = text;
+    return true;
+  }
+  std::unique_ptr<Renderer> CreatePictureRenderer(int width, int height) override {
+    return pictureRenderer ? pictureRenderer(width, height) : nullptr;
+  }
 };
 
 class HeadlessBackend : public Backend {

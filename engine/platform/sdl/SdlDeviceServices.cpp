@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "engine/Log.h"
+#include "engine/platform/sdl/SdlRenderer.h"
 
 namespace mavrel::engine::sdl {
 
@@ -65,6 +66,16 @@ void SdlDeviceServices::ToggleFullscreen() {
   const bool fullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   if (SDL_SetWindowFullscreen(window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
     Log::Warning(std::string("Could not switch fullscreen: ") + SDL_GetError());
+}
+
+bool SdlDeviceServices::SetClipboardText(const std::string& text) {
+  if (SDL_SetClipboardText(text.c_str()) == 0) return true;
+  Log::Warning(std::string("SDL could not set the clipboard: ") + SDL_GetError());
+  return false;
+}
+
+std::unique_ptr<Renderer> SdlDeviceServices::CreatePictureRenderer(int width, int height) {
+  return SdlRenderer::Offscreen(width, height);
 }
 
 }  // namespace mavrel::engine::sdl

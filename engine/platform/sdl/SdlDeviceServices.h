@@ -1,5 +1,6 @@
 // Desktop device services over SDL: the system language from SDL's preferred locales first, the
-// hurry-up pulse as a game controller's rumble where one is plugged in, and fullscreen.
+// hurry-up pulse as a game controller's rumble where one is plugged in, fullscreen, the desktop's
+// clipboard, and pictures drawn with SDL's software renderer.
 #pragma once
 
 #include <string>
@@ -28,6 +29,9 @@ class SdlDeviceServices : public DesktopDeviceServices {
   void Vibrate(int milliseconds) override;
   // Between fullscreen on the window's display and the window it was.
   void ToggleFullscreen() override;
+  // Needs SDL's video (the window's backend has it).
+  bool SetClipboardText(const std::string& text) override;
+  std::unique_ptr<Renderer> CreatePictureRenderer(int width, int height) override;
 
   // Starts SDL's game-controller support (so that a first pulse does not wait for it).
   void StartControllers();
