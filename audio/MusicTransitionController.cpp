@@ -20,30 +20,30 @@ void MusicTransitionController::StartInGame() {
   } else {
     ResumeAfterPause();
   }
-  inGame = true;
+  SetInGame(true);
 }
 
 void MusicTransitionController::ResumeAfterPause() {
   if (gameMusicPlaying) gameMusicPlaying->Resume();
   else PlayGame1(0.2f, false);
-  inGame = true;
+  SetInGame(true);
   isPause = false;
 }
 
 void MusicTransitionController::PlayPauseMenuMusic() {
-  inGame = false;
+  SetInGame(false);
   isPause = true;
   pauseMenuSnapshot.TransitionTo(0.2f);
 }
 
 void MusicTransitionController::PlayLevelSelect() {
-  inGame = false;
+  SetInGame(false);
   isPause = false;
   levelSelectSnapshot.TransitionTo(1);
 }
 
 void MusicTransitionController::PlayLevelCompletedMusic() {
-  inGame = false;
+  SetInGame(false);
   isPause = false;
   levelCompletedSnapshot.TransitionTo(1);
 }
@@ -87,7 +87,17 @@ void MusicTransitionController::OnCreate() {
   if (mixer) FindSnapshots(*mixer);
 }
 
-void MusicTransitionController::OnStart() { StartRoutine(StartMusicGeneration(this)); }
+void MusicTransitionController::OnStart() {
+  started_ = true;
+  SetInGame(inGame);
+}
+
+void MusicTransitionController::SetInGame(bool playing) {
+  inGame = playing;
+  if (!started_) return;  // OnStart starts the clock when play began before it
+  if (playing && !IsRunning(clock_)) clock_ = StartRoutine(StartMusicGeneration(this));
+  else if (!playing && IsRunning(clock_)) StopRoutine(clock_);
+}
 
 void MusicTransitionController::MusicClockTick() {
   if (!inGame || !gameMusicPlaying) return;
@@ -108,7 +118,8 @@ void MusicTransitionController::AdvanceMusicClock(double realSeconds) {
 
 engine::Routine MusicTransitionController::StartMusicGeneration(MusicTransitionController* self) {
   // The routine keeps its own count of real time, so the ticks hold the 0.2 s rate at any frame rate;
-  // between ticks it sleeps, so that a game at rest is not woken every frame.
+  // between ticks it sleeps, so that a game at rest is not woken every frame. Time out of play is
+  // not counted: the clock goes on from where play left it.
   double last = self->time().realtimeSinceStartup;
   while (true) {
     const double untilTick = MUSIC_CLOCK_STEP - self->clockElapsed_;

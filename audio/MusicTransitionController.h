@@ -64,6 +64,11 @@ class MusicTransitionController : public game::TorvaneSingletonBehaviour<MusicTr
 
  private:
   double clockElapsed_ = 0;
+  engine::RoutineHandle clock_;
+  bool started_ = false;
+  // In play or out of it: the music clock's routine runs only in play, where its ticks count, so a
+  // menu or a paused game is not woken five times a second for nothing.
+  void SetInGame(bool playing);
   static engine::Routine StartMusicGeneration(MusicTransitionController* self);
 };
 

@@ -199,7 +199,9 @@ float Animator::ClipLength(const std::string& clip) const {
 void Animator::OnUpdate() {
   Advance(useUnscaledTime ? time().unscaledDeltaTime : time().deltaTime);
   // A clip moves what it animates; one under a hidden subtree shows nothing, so it may wait.
-  if (IsPlaying() && node().Drawable()) scene().RequestFrame();
+  if (!IsPlaying() || !node().Drawable()) return;
+  if (framesPerSecond > 0) scene().RequestPacedFrame(time().realtimeSinceStartup + 1.0 / framesPerSecond);
+  else scene().RequestFrame();
 }
 
 void Animator::Advance(float dt) {

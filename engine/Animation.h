@@ -69,6 +69,9 @@ class Animator : public Component {
   bool useUnscaledTime = false;
   // Applies to every layer.
   float speed = 1;
+  // Frames a second this animator asks for while it plays; 0 asks for every frame the loop draws.
+  // A slow fade looks the same at 30 and costs half as much while nothing else moves.
+  float framesPerSecond = 0;
 
   // A new layer, named; its index. Layer 0 exists from the start.
   int AddLayer(std::string name);

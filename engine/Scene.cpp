@@ -55,6 +55,11 @@ void Scene::Register(Component& c) {
 
 void Scene::RequestFrameAt(double realtime) { frameRequestedAt_ = std::min(frameRequestedAt_, realtime); }
 
+void Scene::RequestPacedFrame(double realtime) {
+  RequestFrameAt(realtime);
+  pacedFrameRequested_ = true;
+}
+
 void Scene::Draw(Renderer& renderer) {
   frameDrawn_ = false;
   changedAreas_.clear();
@@ -100,7 +105,9 @@ void Scene::Draw(Renderer& renderer) {
 
 void Scene::ScheduleNextFrame() {
   const double now = time_.realtimeSinceStartup;
-  double due = frameRequested_ || drawingChanged_ ? now : frameRequestedAt_;
+  // A changed picture asks for the next frame at once (whatever changed may go on changing), unless
+  // what changed asked for its next frame at a pace of its own.
+  double due = frameRequested_ || (drawingChanged_ && !pacedFrameRequested_) ? now : frameRequestedAt_;
   for (const auto& r : routines_) {
     if (r->dead || due <= now) continue;
     switch (r->wait.kind) {
@@ -120,6 +127,7 @@ void Scene::ScheduleNextFrame() {
   nextFrameDue_ = due;
   frameRequested_ = false;
   frameRequestedAt_ = NEVER;
+  pacedFrameRequested_ = false;
   drawingChanged_ = false;
 }
 

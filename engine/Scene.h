@@ -85,6 +85,9 @@ class Scene {
   void RequestFrame() { frameRequested_ = true; }
   // A frame is needed no later than `realtime` (seconds, as `time().realtimeSinceStartup`).
   void RequestFrameAt(double realtime);
+  // Something moves at a slow pace of its own: its next frame at `realtime`, and the picture it
+  // changed does not ask for one sooner (a changed picture otherwise asks for the next frame at once).
+  void RequestPacedFrame(double realtime);
   // After a frame: the `realtimeSinceStartup` at which the next frame is needed; at or before the
   // frame's own time means at once, infinity means only when input comes.
   double NextFrameDue() const { return nextFrameDue_; }
@@ -143,6 +146,7 @@ class Scene {
   bool drawOnlyChanges_ = false;
   bool frameDrawn_ = false;
   bool drawingChanged_ = false;
+  bool pacedFrameRequested_ = false;
   bool frameRequested_ = true;  // the first frame is always needed
   double frameRequestedAt_ = NEVER;
   double nextFrameDue_ = 0;

@@ -53,6 +53,15 @@ Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.05; done
 
+# A player past the first start: today's daily reward is taken and the tutorial done (the bot plays
+# it headless), so the menus are the mode menu at rest, not the daily reward's glowing box.
+if ! "$game" --headless --prefs "$work/prefs.db" --seed 1 --autoplay --autoplay-mode tutorial --log-level error "$@" \
+    >"$work/prepare.log" 2>&1; then
+  echo "$0: the player's store could not be prepared:" >&2
+  cat "$work/prepare.log" >&2
+  exit 1
+fi
+
 now_ms() { date +%s%3N; }
 launched=$(now_ms)
 DISPLAY="$display" "$game" --prefs "$work/prefs.db" --seed 1 --log-level debug "$@" >"$work/game.log" 2>&1 &
@@ -73,9 +82,9 @@ if [ "$scene" != splash ]; then
   press 0.2 0.1
 fi
 if [ "$scene" = paused ]; then
-  sleep 2; press 0.5 0.80    # the sequences card's play button
-  sleep 2; press 0.5 0.80    # the first sequence's play button
-  sleep 2; press 0.5 0.527   # its tutorial
+  sleep 2; press 0.5 0.69    # the sequences card's play button
+  sleep 2; press 0.5 0.713   # the first sequence's play button
+  sleep 2; press 0.5 0.481   # its tutorial
   sleep 3; DISPLAY="$display" xdotool key --window "$window" Escape
 fi
 sleep "$settle"

@@ -112,6 +112,23 @@ TEST_F(Music, TheClockCountsNothingOutsidePlay) {
   EXPECT_EQ(Track(), GameMusic::GAME1);
 }
 
+// The clock wakes a resting game only in play: a menu or the pause menu sleeps until input comes,
+// and back in play the ticks come every 0.2 s again.
+TEST_F(Music, OutOfPlayTheClockWakesNothing) {
+  auto due = [this] { return s.scene.NextFrameDue() - s.scene.time().realtimeSinceStartup; };
+  MusicTransitionController::transitionToLevel();
+  s.Run(1);
+  EXPECT_LE(due(), MusicTransitionController::MUSIC_CLOCK_STEP + 1e-6);
+  for (void (*leave)() : {MusicTransitionController::transitionToPauseMenu, MusicTransitionController::transitionToLevelSelect}) {
+    leave();
+    s.Run(2);  // the mixes' blends end
+    EXPECT_EQ(s.scene.NextFrameDue(), engine::Scene::NEVER);
+    MusicTransitionController::transitionToLevel();
+    s.Run(1);
+    EXPECT_LE(due(), MusicTransitionController::MUSIC_CLOCK_STEP + 1e-6);
+  }
+}
+
 TEST_F(Music, LittleTimeLeftEntersTheHurryMixAtTheFirstTick) {
   M().sequenceTimeLeft = [] { return 8.0f; };
   engine::LogCapture log;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Animation.h"
 #include "engine/Application.h"
 #include "engine/Canvas.h"
 #include "engine/DisplayList.h"
@@ -131,6 +132,37 @@ TEST(Rest, AWindowLoopSleepsUntilTheWakeAndCatchesUpWithoutDrawing) {
   EXPECT_NEAR(backend.rests.front(), 5 - 2 / 60.0, 1e-3);
   EXPECT_GE(scene.time().time, 5.0f);
   EXPECT_GT(updates, 6);  // the catch-up frames ran the components too
+}
+
+// A slow fade asks for 30 frames a second: a window's loop sleeps between them although each changes
+// the picture, and an animator without a pace of its own keeps every frame coming.
+TEST(Rest, APacedAnimatorSleepsBetweenItsFramesThoughThePictureChanges) {
+  for (const float pace : {30.0f, 0.0f}) {
+    SCOPED_TRACE(pace);
+    Scene scene;
+    RestingBackend backend;
+    Node& canvas = scene.Root().AddChild("Canvas");
+    canvas.AddComponent<Canvas>();
+    auto& box = canvas.AddChild("Box").AddComponent<UiImage>();
+    auto& fade = box.node().AddComponent<Animator>();
+    fade.framesPerSecond = pace;
+    AnimationClip clip{"Fade", 1.6f, true, "", {}, {}};
+    clip.tracks.push_back(AnimationTrack{[&box](float a) { box.color = Color{1, 0, 0, a}; }, {{0, 1}, {0.8f, 0.35f}, {1.6f, 1}}});
+    fade.AddState(std::move(clip));
+    fade.Play("Fade");
+
+    Application app(backend, scene);
+    RunOptions run;
+    run.frames = 20;
+    app.Run(run);
+    if (pace > 0) {
+      ASSERT_GE(backend.rests.size(), 15u);
+      for (size_t i = 2; i < backend.rests.size(); ++i) EXPECT_NEAR(backend.rests[i], 1 / 30.0, 1e-3) << i;
+      EXPECT_EQ(backend.Target().presents, 20) << "every frame of the fade changes the picture";
+    } else {
+      EXPECT_TRUE(backend.rests.empty()) << "no rest between frames";
+    }
+  }
 }
 
 TEST(Rest, HeadlessRunsNeverRestAndDrawEveryFrame) {
