@@ -9,8 +9,11 @@
 #include "board/KeyboardCursor.h"
 #include "core/Globals.h"
 #include "engine/UiFocus.h"
+#include "game/TutorialGameMode.h"
 #include "model/Solver.h"
+#include "progress/PuzzlePlayerStats.h"
 #include "tests/app/PlayedGame.h"
+#include "ui/FingerTutorialController.h"
 #include "ui/SequenceSelection.h"
 
 using namespace mavrel;
@@ -40,6 +43,51 @@ struct Keyboard : apptest::PlayedGame {
     for (Key k : {Key::Down, Key::Up, Key::Right, Key::Left})
       for (int i = 0; i < 4 && (onColumn ? Cursor().column : Cursor().row) != index; ++i) PressKey(k);
     ASSERT_EQ(onColumn ? Cursor().column : Cursor().row, index);
+  }
+  // A move played with the cursor: onto its line, then shift+arrow once per tile, each slide
+  // landing before the next.
+  void Play(const model::BoardMove& move) {
+    if (!Cursor().Visible()) PressKey(Key::Up);  // the first arrow only shows the cursor
+    ASSERT_TRUE(Cursor().Visible());
+    CursorTo(move.column, move.index);
+    const int steps = move.SignedSteps(4);
+    const Key way = move.column ? (steps > 0 ? Key::Up : Key::Down) : (steps > 0 ? Key::Right : Key::Left);
+    for (int i = 0; i < std::abs(steps); ++i) {
+      PressKey(way, true);
+      ASSERT_TRUE(RunUntil([this] { return !Cursor().Sliding(); }, 1));
+    }
+  }
+  // Each move of a solution of the board as it stands, played with the cursor.
+  void Solve() {
+    board::GridController* grid = board::GridControllerBehaviour::Instance().gridController();
+    model::SolverResult solution = model::Solver::Solve(grid->targetGrid(), grid->shuffledGrid());
+    ASSERT_TRUE(solution.solved) << solution.error;
+    for (const model::SolverMove& move : solution.moves) Play(move);
+  }
+  game::TutorialGameMode* Tutorial() {
+    return dynamic_cast<game::TutorialGameMode*>(game::GameController::Instance().gameMode().get());
+  }
+  // The tutorial's hint that is up, if one is.
+  ui::FingerTutorialController* ShownHint() {
+    std::vector<ui::FingerTutorialController*> hints;
+    scene->Root().GetComponentsInChildren(hints);
+    for (auto* h : hints)
+      if (h->Showing()) return h;
+    return nullptr;
+  }
+  std::string HintName() {
+    ui::FingerTutorialController* hint = Shown() == "GameRootScene" ? ShownHint() : nullptr;
+    return hint ? hint->node().Name() : "";
+  }
+  // Runs until the hint named `name` is up (with the board taking moves, for a drag's).
+  bool AwaitHint(const std::string& name, double seconds = 10) {
+    return RunUntil(
+        [&] {
+          ui::FingerTutorialController* hint = Shown() == "GameRootScene" ? ShownHint() : nullptr;
+          if (!hint || hint->node().Name() != name) return false;
+          return hint->gesture != ui::FingerTutorialController::Gesture::Drag || game::Globals::touchEnabled;
+        },
+        seconds);
   }
 };
 
@@ -135,4 +183,72 @@ TEST_F(Keyboard, LeftAndRightTurnTheSequenceCarousel) {
   Seconds(0.5);
   EXPECT_EQ(ui::SequenceSelection::Motion().targetSequence, 1);
   EXPECT_EQ(FocusedName(), "PlayButton") << "the focus stays on the card in the middle";
+}
+
+TEST_F(Keyboard, AKeyboardPlayerFinishesTheTutorialFromTheSplash) {
+  bot->SetEnabled(false);
+  ASSERT_FALSE(progress::PuzzlePlayerStats::sequenceUnlockState.IsActivated(2));
+  // The splash, the mode menu's sequence card, the tutorial card and its one choice.
+  ASSERT_TRUE(RunUntil([this] { return Find("StartSplashScene", "TouchArea")->GetComponent<engine::Button>()->interactable; }, 10));
+  PressKey(Key::Enter);
+  PressKey(Key::Enter);
+  ASSERT_TRUE(Settle("ModeSelectScene")) << Shown();
+  ASSERT_TRUE(TabTo("PlayButton"));
+  PressKey(Key::Enter);
+  ASSERT_TRUE(Settle("LevelSelectScene")) << Shown();
+  Seconds(0.3);
+  ASSERT_EQ(ui::SequenceSelection::Motion().targetSequence, 1) << "a first start opens on the tutorial";
+  ASSERT_EQ(FocusedName(), "PlayButton");
+  PressKey(Key::Enter);
+  Seconds(0.5);
+  ASSERT_EQ(FocusedName(), "NormalButton");
+  PressKey(Key::Enter);
+  ASSERT_TRUE(AwaitHint("Hint1")) << Shown() << " " << HintName();
+  ASSERT_NE(Tutorial(), nullptr);
+
+  // The first three stages: each hint's move with the cursor and shift+arrows, a move of two
+  // tiles (the second step of the second stage) in two presses.
+  for (const char* name : {"Hint1", "Hint2_1", "Hint2_2", "Hint3_1", "Hint3_2", "Hint3_3", "Hint3_4"}) {
+    ASSERT_TRUE(AwaitHint(name)) << "waiting for " << name << ", the hint up is \"" << HintName() << "\" at stage "
+                                 << Tutorial()->Stage() << " step " << Tutorial()->GetState().step;
+    Play(ShownHint()->move);
+  }
+
+  // The fourth stage: the show-correct-order button held with Enter and let go, which the hints
+  // follow; the board takes no keys meanwhile.
+  ASSERT_TRUE(AwaitHint("HoldPointer")) << HintName();
+  EXPECT_EQ(Tutorial()->Stage(), 3);
+  board::GridController* grid = board::GridControllerBehaviour::Instance().gridController();
+  const std::vector<int> before = grid->shuffledGrid().TypeNumbers();
+  PressKey(Key::Right, true);
+  Seconds(0.3);
+  EXPECT_EQ(grid->shuffledGrid().TypeNumbers(), before) << "the board refuses moves while the veil is up";
+  ASSERT_TRUE(TabTo("CorrectOrderButton")) << FocusedName();
+  HoldKey(Key::Enter);
+  ASSERT_TRUE(AwaitHint("ReleaseText", 3)) << "holding shows the picture: " << HintName();
+  EXPECT_EQ(Focus().HeldByKey(), Focus().Focused());
+  LetGoKey(Key::Enter);
+  ASSERT_TRUE(AwaitHint("Plus5Pointer", 3)) << "letting go moves on to the time cards: " << HintName();
+  EXPECT_FLOAT_EQ(Sequence()->GetTime(), game::TutorialGameMode::TIME_CARD_LESSON_SECONDS);
+
+  // The three time cards, each reached with Tab under the veil and pressed with Enter.
+  for (auto [button, next] : {std::pair{"TimeCardButtonPlus5", "Plus10Pointer"}, std::pair{"TimeCardButtonPlus10", "Plus15Pointer"},
+                              std::pair{"TimeCardButtonPlus15", ""}}) {
+    ASSERT_TRUE(TabTo(button)) << FocusedName();
+    PressKey(Key::Enter);
+    if (*next) {
+      ASSERT_TRUE(AwaitHint(next, 3)) << HintName();
+    }
+  }
+  EXPECT_FLOAT_EQ(Sequence()->GetTime(), game::TutorialGameMode::TIME_CARD_LESSON_SECONDS + 30);
+
+  // Free play against the clock, to the end.
+  ASSERT_TRUE(RunUntil([this] { return Tutorial()->InFreePlay() && game::Globals::touchEnabled; }, 3));
+  Solve();
+  ASSERT_TRUE(RunUntil([this] { return Tutorial()->Stage() == 4; }, 5))
+      << "the tutorial was not finished: stage " << Tutorial()->Stage() << " step " << Tutorial()->GetState().step
+      << ", board " << ::testing::PrintToString(board::GridControllerBehaviour::Instance().gridController()->shuffledGrid().TypeNumbers())
+      << ", cursor " << Cursor().Visible();
+  EXPECT_TRUE(progress::PuzzlePlayerStats::sequenceCompleted.IsActivated(1));
+  EXPECT_TRUE(progress::PuzzlePlayerStats::sequenceUnlockState.IsActivated(2));
 }
