@@ -1,5 +1,6 @@
 // The whole game from the keyboard: the focus walks the menus and Enter presses, the board's
-// cursor slides lines until a picture is solved, Escape goes back and asks before quitting.
+// cursor slides lines until a picture is solved, Escape goes back and asks before quitting, and a
+// first start plays the tutorial through to the second sequence.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "progress/PuzzlePlayerStats.h"
 #include "tests/app/PlayedGame.h"
 #include "ui/FingerTutorialController.h"
+#include "ui/LootBoxContentController.h"
 #include "ui/SequenceSelection.h"
 
 using namespace mavrel;
@@ -62,7 +64,7 @@ struct Keyboard : apptest::PlayedGame {
     board::GridController* grid = board::GridControllerBehaviour::Instance().gridController();
     model::SolverResult solution = model::Solver::Solve(grid->targetGrid(), grid->shuffledGrid());
     ASSERT_TRUE(solution.solved) << solution.error;
-    for (const model::SolverMove& move : solution.moves) Play(move);
+    for (const model::SolverMove& move : solution.moves) ASSERT_NO_FATAL_FAILURE(Play(move));
   }
   game::TutorialGameMode* Tutorial() {
     return dynamic_cast<game::TutorialGameMode*>(game::GameController::Instance().gameMode().get());
@@ -78,6 +80,14 @@ struct Keyboard : apptest::PlayedGame {
   std::string HintName() {
     ui::FingerTutorialController* hint = Shown() == "GameRootScene" ? ShownHint() : nullptr;
     return hint ? hint->node().Name() : "";
+  }
+  // The box opening: the show runs by itself, then Enter on the screen goes on.
+  void OpenTheBoxes() {
+    ASSERT_TRUE(Settle("LootBoxOpenScene2")) << Shown();
+    ASSERT_TRUE(RunUntil([] { return ui::LootBoxContentController::Instance().AllOpened(); }, 20));
+    Seconds(0.5);
+    ASSERT_TRUE(TabTo("ScreenButton")) << FocusedName();
+    PressKey(Key::Enter);
   }
   // Runs until the hint named `name` is up (with the board taking moves, for a drag's).
   bool AwaitHint(const std::string& name, double seconds = 10) {
@@ -187,11 +197,18 @@ TEST_F(Keyboard, LeftAndRightTurnTheSequenceCarousel) {
 
 TEST_F(Keyboard, AKeyboardPlayerFinishesTheTutorialFromTheSplash) {
   bot->SetEnabled(false);
+  prefs.DeleteAll();  // a first start: the daily reward is due too
   ASSERT_FALSE(progress::PuzzlePlayerStats::sequenceUnlockState.IsActivated(2));
-  // The splash, the mode menu's sequence card, the tutorial card and its one choice.
+  // The splash (the first key shows the focus), today's reward and its box, the mode menu's
+  // sequence card, the tutorial card and its one choice.
   ASSERT_TRUE(RunUntil([this] { return Find("StartSplashScene", "TouchArea")->GetComponent<engine::Button>()->interactable; }, 10));
   PressKey(Key::Enter);
   PressKey(Key::Enter);
+  ASSERT_TRUE(Settle("DailyRewardScene")) << Shown();
+  Seconds(1);
+  ASSERT_TRUE(TabTo("TakeButton")) << FocusedName();
+  PressKey(Key::Enter);
+  ASSERT_NO_FATAL_FAILURE(OpenTheBoxes());
   ASSERT_TRUE(Settle("ModeSelectScene")) << Shown();
   ASSERT_TRUE(TabTo("PlayButton"));
   PressKey(Key::Enter);
@@ -211,7 +228,7 @@ TEST_F(Keyboard, AKeyboardPlayerFinishesTheTutorialFromTheSplash) {
   for (const char* name : {"Hint1", "Hint2_1", "Hint2_2", "Hint3_1", "Hint3_2", "Hint3_3", "Hint3_4"}) {
     ASSERT_TRUE(AwaitHint(name)) << "waiting for " << name << ", the hint up is \"" << HintName() << "\" at stage "
                                  << Tutorial()->Stage() << " step " << Tutorial()->GetState().step;
-    Play(ShownHint()->move);
+    ASSERT_NO_FATAL_FAILURE(Play(ShownHint()->move));
   }
 
   // The fourth stage: the show-correct-order button held with Enter and let go, which the hints
@@ -232,8 +249,8 @@ TEST_F(Keyboard, AKeyboardPlayerFinishesTheTutorialFromTheSplash) {
   EXPECT_FLOAT_EQ(Sequence()->GetTime(), game::TutorialGameMode::TIME_CARD_LESSON_SECONDS);
 
   // The three time cards, each reached with Tab under the veil and pressed with Enter.
-  for (auto [button, next] : {std::pair{"TimeCardButtonPlus5", "Plus10Pointer"}, std::pair{"TimeCardButtonPlus10", "Plus15Pointer"},
-                              std::pair{"TimeCardButtonPlus15", ""}}) {
+  for (auto [button, next] : {std::pair{"TimeCardButtonPlus5", "Plus10Pointer"},
+                              std::pair{"TimeCardButtonPlus10", "Plus15Pointer"}, std::pair{"TimeCardButtonPlus15", ""}}) {
     ASSERT_TRUE(TabTo(button)) << FocusedName();
     PressKey(Key::Enter);
     if (*next) {
@@ -244,11 +261,29 @@ TEST_F(Keyboard, AKeyboardPlayerFinishesTheTutorialFromTheSplash) {
 
   // Free play against the clock, to the end.
   ASSERT_TRUE(RunUntil([this] { return Tutorial()->InFreePlay() && game::Globals::touchEnabled; }, 3));
-  Solve();
+  ASSERT_NO_FATAL_FAILURE(Solve());
   ASSERT_TRUE(RunUntil([this] { return Tutorial()->Stage() == 4; }, 5))
-      << "the tutorial was not finished: stage " << Tutorial()->Stage() << " step " << Tutorial()->GetState().step
-      << ", board " << ::testing::PrintToString(board::GridControllerBehaviour::Instance().gridController()->shuffledGrid().TypeNumbers())
-      << ", cursor " << Cursor().Visible();
+      << "not finished: stage " << Tutorial()->Stage() << " step " << Tutorial()->GetState().step;
   EXPECT_TRUE(progress::PuzzlePlayerStats::sequenceCompleted.IsActivated(1));
   EXPECT_TRUE(progress::PuzzlePlayerStats::sequenceUnlockState.IsActivated(2));
+  ASSERT_TRUE(Settle("LevelCompletedScene")) << Shown();
+  Seconds(1.5);
+  ASSERT_TRUE(TabTo("ClaimButton")) << FocusedName();
+  PressKey(Key::Enter);
+  ASSERT_NO_FATAL_FAILURE(OpenTheBoxes());
+
+  // The sequence menu opens on the tutorial's card and glides to the second, whose lock opens.
+  ASSERT_TRUE(RunUntil([this] { return Shown() == "LevelSelectScene"; }, 5)) << Shown();
+  const ui::CarouselMotion& carousel = ui::SequenceSelection::Motion();
+  EXPECT_FLOAT_EQ(carousel.currentPosition, 0) << "on sequence 1's card first";
+  ASSERT_TRUE(RunUntil([] { return ui::SequenceSelection::Animating(); }, 3)) << "the second sequence's lock opens";
+  EXPECT_EQ(carousel.targetSequence, 2);
+  EXPECT_FLOAT_EQ(carousel.currentPosition, ui::CarouselMotion::cardDistance);
+  ASSERT_TRUE(RunUntil([] { return !ui::SequenceSelection::Animating(); }, 5));
+  // And the keyboard plays on: the second card's play button turns it to its difficulties.
+  ASSERT_TRUE(TabTo("PlayButton")) << FocusedName();
+  PressKey(Key::Enter);
+  Seconds(0.5);
+  EXPECT_EQ(FocusedName(), "NormalButton");
+  EXPECT_TRUE(TabTo("HardButton")) << "the second sequence has hard play";
 }
