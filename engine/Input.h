@@ -30,6 +30,7 @@ struct MouseState {
 
 // The keys the game reads besides the back key (keyboard focus, the board cursor, fullscreen).
 enum class Key { Enter, Space, Tab, Up, Down, Left, Right, F11 };
+constexpr int KEY_COUNT = 8;
 
 struct KeyPress {
   Key key = Key::Enter;
@@ -42,6 +43,7 @@ struct InputState {
   MouseState mouse;
   bool backPressed = false;   // Escape or the platform back key, this frame
   std::vector<KeyPress> keys; // keys pressed this frame, in order (held arrows and Tab repeat)
+  bool keysHeld[KEY_COUNT] = {};  // keys down now, by Key (a button held from the keyboard reads them)
   int screenWidth = 1080;
   int screenHeight = 1920;
   bool touchSupported = false;
@@ -51,7 +53,7 @@ struct InputState {
   // (and shows the input method, where there is one).
   bool textInputWanted = false;
 
-  // Clears the per-frame edges, keeping held buttons and positions.
+  // Clears the per-frame edges, keeping held buttons, held keys and positions.
   void BeginFrame() {
     for (int i = 0; i < 3; ++i) mouse.pressed[i] = mouse.released[i] = false;
     mouse.wheel = 0;
@@ -59,6 +61,7 @@ struct InputState {
     textEdits.clear();
     keys.clear();
   }
+  bool KeyHeld(Key key) const { return keysHeld[static_cast<int>(key)]; }
   bool KeyPressed(Key key) const {
     for (const KeyPress& k : keys)
       if (k.key == key) return true;

@@ -41,6 +41,7 @@ class Button : public UiElement {
 
  private:
   friend class UiEventSystem;
+  friend class UiFocus;
   void SetPressed(bool pressed);
   void BeginHold();
   void EndHold();

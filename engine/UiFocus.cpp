@@ -50,6 +50,12 @@ void UiFocus::Request(Button& button) {
 
 UiEventSystem* UiFocus::Events() const { return scene().Root().GetComponentInChildren<UiEventSystem>(); }
 
+bool UiFocus::InTree(const Button* b) const {
+  std::vector<Button*> all;
+  scene().Root().GetComponentsInChildren(all);
+  return std::find(all.begin(), all.end(), b) != all.end();
+}
+
 bool UiFocus::CanReach(const Button& b) const {
   if (!b.IsActiveAndEnabled() || !b.interactable) return false;
   const Vec2 c = b.CanvasRect().Center();
@@ -80,10 +86,7 @@ bool UiFocus::Revalidate() {
   FocusState& s = State();
   if (s.requested && s.scene != &scene()) s.requested = nullptr;
   if (s.requested) {
-    std::vector<Button*> all;
-    scene().Root().GetComponentsInChildren(all);
-    const bool stillThere = std::find(all.begin(), all.end(), s.requested) != all.end();
-    if (!stillThere) {
+    if (!InTree(s.requested)) {
       s.requested = nullptr;
     } else if (CanReach(*s.requested)) {
       FocusOn(s.requested);
@@ -91,11 +94,7 @@ bool UiFocus::Revalidate() {
       return true;
     }
   }
-  if (focused_) {
-    std::vector<Button*> all;
-    scene().Root().GetComponentsInChildren(all);
-    if (std::find(all.begin(), all.end(), focused_) == all.end()) focused_ = nullptr;
-  }
+  if (focused_ && !InTree(focused_)) focused_ = nullptr;
   // A focus the player chose stays while it can be reached; one put in for a lost focus is chosen
   // afresh every time, as the scene that took its place settles (its buttons wake one by one).
   if (focused_ && !provisional_ && CanReach(*focused_)) return true;
@@ -151,12 +150,40 @@ void UiFocus::Move(Key key, bool shift) {
   else if (arrowBeyondButtons) arrowBeyondButtons(key);
 }
 
+void UiFocus::Press(Key key) {
+  if (!focused_->onPointerDown && !focused_->onPointerUp) {
+    focused_->Click();
+    return;
+  }
+  if (held_) return;
+  held_ = focused_;
+  heldKey_ = key;
+  held_->SetPressed(true);
+  held_->BeginHold();
+}
+
+void UiFocus::LetGo(bool click) {
+  Button* b = held_;
+  held_ = nullptr;
+  if (!b || !InTree(b)) return;  // gone with its scene, which ended the hold
+  b->SetPressed(false);
+  b->EndHold();
+  if (click && CanReach(*b)) b->Click();
+}
+
 void UiFocus::OnUpdate() {
   const InputState& in = scene().input();
   const bool pointer = in.mouse.pressed[0] || in.mouse.pressed[1] || in.mouse.pressed[2] ||
                        std::any_of(in.touches.begin(), in.touches.end(),
                                    [](const Touch& t) { return t.phase == TouchPhase::Began; });
   if (pointer) ringVisible_ = false;
+  // A held button is let go with its key; the pointer, or the button going out of reach, ends
+  // the hold without a click.
+  if (held_) {
+    if (!InTree(held_)) held_ = nullptr;
+    else if (pointer || !CanReach(*held_)) LetGo(false);
+    else if (!in.KeyHeld(heldKey_)) LetGo(true);
+  }
   // Escape is the keyboard too: what it opens shows its focus.
   if (in.backPressed && !pointer) ringVisible_ = true;
   for (const KeyPress& k : in.keys) {
@@ -169,8 +196,8 @@ void UiFocus::OnUpdate() {
     // The first press shows where the focus is; the ones after it act.
     if (!wasShown || focused_ != before) continue;
     provisional_ = false;
-    if (k.key == Key::Enter || k.key == Key::Space) focused_->Click();
-    else Move(k.key, k.shift);
+    if (k.key == Key::Enter || k.key == Key::Space) Press(k.key);
+    else if (!held_) Move(k.key, k.shift);
   }
   if (ringVisible_ || State().requested) Revalidate();
 }
@@ -189,6 +216,7 @@ void UiFocus::OnRender(RenderContext& ctx) {
 
 void UiFocus::OnDestroy() {
   focused_ = nullptr;
+  held_ = nullptr;
   if (State().scene == &scene()) State() = {};
 }
 

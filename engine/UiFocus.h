@@ -1,6 +1,8 @@
 // Keyboard focus for the UI's buttons. Tab and Shift+Tab walk the buttons a press could reach now
 // (shown, interactable, not shielded, inside the canvas) in reading order; the arrow keys move to
-// the nearest such button in their direction; Enter or Space presses the focused one. The first key
+// the nearest such button in their direction; Enter or Space presses the focused one. A button
+// that shows something while it is held (the correct-order button: it has onPointerDown or
+// onPointerUp) is held as long as the key is, and clicked when the key is let go. The first key
 // press only shows where the focus is. A ring is drawn round the focused button from a key press
 // until the mouse or a finger is used again. When the focused button can no longer be reached (its
 // scene went away, a dialog covers it) the focus moves to the reachable button nearest to where it
@@ -34,6 +36,8 @@ class UiFocus : public Component {
   std::function<bool(Key)> arrowBeyondButtons;
 
   Button* Focused() const { return focused_; }
+  // The button held down by Enter or Space, while it is.
+  Button* HeldByKey() const { return held_; }
   bool RingVisible() const { return ringVisible_ && focused_ != nullptr; }
   // The buttons a press could reach now, in reading order.
   std::vector<Button*> Reachable() const;
@@ -52,12 +56,19 @@ class UiFocus : public Component {
   bool Revalidate();
   void Move(Key key, bool shift);
   UiEventSystem* Events() const;
+  bool InTree(const Button* b) const;
+  // Presses the focused button with `key`: a click, or the start of a hold.
+  void Press(Key key);
+  // Ends the key's hold: a click when the key was let go on a button still in reach.
+  void LetGo(bool click);
 
   Button* focused_ = nullptr;
   Vec2 anchor_{540, 960};  // the focused button's centre when it got the focus
   bool hasAnchor_ = false;
   bool provisional_ = false;  // put in for a focus that was lost, not chosen by the player
   bool ringVisible_ = false;
+  Button* held_ = nullptr;
+  Key heldKey_ = Key::Enter;
 };
 
 }  // namespace mavrel::engine

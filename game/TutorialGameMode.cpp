@@ -69,6 +69,19 @@ TutorialStep::TutorialStep(std::string startTiles, std::string targetTiles, std:
     Build(g, a);
     allowedPositions.push_back(std::move(g));
   }
+  if (std::optional<model::BoardMove> move = TaughtMove()) {
+    const int size = startGrid.size();
+    const int forward = move->Places(size), shortest = std::min(forward, size - forward);
+    // Each way round that is as short as the taught move (both ways for half a turn).
+    for (int way : {1, -1}) {
+      if ((way > 0 ? forward : size - forward) != shortest) continue;
+      model::Grid g = startGrid.Clone();
+      for (int k = 1; k < shortest; ++k) {
+        g.Apply(model::BoardMove{move->column, move->index, way});
+        onTheWay.push_back(g.Clone());
+      }
+    }
+  }
 }
 
 void TutorialStep::DisplayAnimation() {
@@ -81,6 +94,10 @@ bool TutorialStep::WasAllowedStep(const model::Grid& currentGrid) const {
 }
 
 bool TutorialStep::isStepCompleted(const model::Grid& currentGrid) const { return currentGrid.IsInSameOrder(targetGrid); }
+
+bool TutorialStep::IsOnTheWay(const model::Grid& currentGrid) const {
+  return std::any_of(onTheWay.begin(), onTheWay.end(), [&](const model::Grid& g) { return currentGrid.IsInSameOrder(g); });
+}
 
 std::optional<model::BoardMove> TutorialStep::TaughtMove() const {
   const int size = startGrid.size();
@@ -160,6 +177,7 @@ TutorialGameMode::TutorialGameMode() {
 void TutorialGameMode::InitGameMode(std::shared_ptr<model::Sequence>) {
   tutorialState = 0;
   countTime = false;
+  onTheWay_ = false;
   timePassedSinceLastTutorialShownAndPlayerDidSomething = 0;
   ShowNode(Hint(&TutorialAnimationController::tutorial4_1Filler), false);
   ShowNode(Hint(&TutorialAnimationController::tutorial4_3Filler), false);
@@ -176,6 +194,7 @@ GameMode& TutorialGameMode::CreateNew() {
   for (TutorialState* s : {&state1, &state2, &state3, &state4}) s->step = 0;
   GetState().Init();
   RefuseDrags(false);
+  onTheWay_ = false;
   currentLevel = GetNextLevel();
   auto sequence = std::make_shared<model::Sequence>(std::numeric_limits<float>::infinity(), 0);
   sequence->sequenceNumber = 1;
@@ -213,6 +232,7 @@ void TutorialGameMode::DisplayTutorialAnimation() {
 }
 
 void TutorialGameMode::ResetStep() {
+  onTheWay_ = false;
   SceneHooks::Current().OverwriteShuffledBoard(Definition(GetState().GetCurrentStep().start));
   DisplayTutorialAnimation();
 }
@@ -222,7 +242,9 @@ void TutorialGameMode::OnUpdate(float deltaTime) {
   timePassedSinceLastTutorialShownAndPlayerDidSomething += deltaTime;
   if (tutorialState >= 3) return;
   if (timePassedSinceLastTutorialShownAndPlayerDidSomething > IDLE_HINT_SECONDS) {
-    DisplayTutorialAnimation();
+    // The hint's finger starts from the step's start: a board left part of the way goes back there.
+    if (onTheWay_) ResetStep();
+    else DisplayTutorialAnimation();
     return;
   }
   // A frame loop that rests between frames wakes when the hint is due again.
@@ -239,10 +261,15 @@ void TutorialGameMode::OnGridUpdate(model::Grid& currentGrid, model::Grid&) {
   if (state.step >= static_cast<int>(state.steps.size())) return;
   if (state.isStepCompleted(currentGrid)) {
     state.AdvanceToNextStep();
+    onTheWay_ = false;
     countTime = false;
     timePassedSinceLastTutorialShownAndPlayerDidSomething = 0;
     if (state.step < static_cast<int>(state.steps.size())) DisplayTutorialAnimation();
     else if (state.onEndAnimation) state.onEndAnimation();
+  } else if (state.GetCurrentStep().IsOnTheWay(currentGrid)) {
+    // Part of the way: kept, and the idle time counts from this move.
+    onTheWay_ = true;
+    timePassedSinceLastTutorialShownAndPlayerDidSomething = 0;
   } else if (!state.WasAllowedStep(currentGrid)) {
     ResetStep();
   }
@@ -250,6 +277,7 @@ void TutorialGameMode::OnGridUpdate(model::Grid& currentGrid, model::Grid&) {
 
 void TutorialGameMode::OnPictureComplete() {
   ++tutorialState;
+  onTheWay_ = false;
   GetState().Init();
   if (tutorialState > 3) {
     OnGameComplete();

@@ -5,6 +5,10 @@
 // cards (three of them, taken from no stock, on a clock set to 5 seconds and stopped) and play
 // against the clock (dropping into the clock's warning zone goes back to the time cards).
 //
+// A move of several tiles may be made a tile at a time: a board part of the way along the taught
+// move is kept (the hint comes back after 4 idle seconds with the board put back to the step's
+// start, where the hint's finger starts).
+//
 // Finishing it completes sequence 1, unlocks sequence 2 and gives a wood box unless sequence 1's
 // reward is cooling down, all written at once. Nothing of a tutorial in progress is saved: one left
 // in the middle starts again at its first stage.
@@ -42,6 +46,9 @@ class TutorialStep {
   std::string start, target;
   model::Grid startGrid{4}, targetGrid{4};
   std::vector<model::Grid> allowedPositions;
+  // The boards part of the way along the taught move by the shortest way round (a move of two
+  // tiles made one tile at a time, as the keyboard makes it); none for a move of one tile.
+  std::vector<model::Grid> onTheWay;
   AnimationDelegate animation;
 
   // Shows the step's hint.
@@ -49,6 +56,8 @@ class TutorialStep {
   // Whether `currentGrid` shows one of the allowed arrangements.
   virtual bool WasAllowedStep(const model::Grid& currentGrid) const;
   virtual bool isStepCompleted(const model::Grid& currentGrid) const;
+  // Whether `currentGrid` shows one of the boards on the way to the target.
+  bool IsOnTheWay(const model::Grid& currentGrid) const;
   // The one move that turns the start into the target, if one does (what the step's hint shows).
   std::optional<model::BoardMove> TaughtMove() const;
 };
@@ -187,6 +196,8 @@ class TutorialGameMode : public GameMode {
   void RefuseDrags(bool refuse);
   static void ShowNode(engine::Node* node, bool show);
   bool dragsRefused_ = false;
+  // The board stands part of the way along the current step's move.
+  bool onTheWay_ = false;
 };
 
 }  // namespace mavrel::game

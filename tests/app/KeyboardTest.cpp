@@ -1,5 +1,6 @@
 // The whole game from the keyboard: the focus walks the menus and Enter presses, the board's
-// cursor slides lines until a picture is solved, Escape goes back and asks before quitting.
+// cursor slides lines until a picture is solved, Escape goes back and asks before quitting, and a
+// first start plays the tutorial through to the second sequence.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,8 +10,12 @@
 #include "board/KeyboardCursor.h"
 #include "core/Globals.h"
 #include "engine/UiFocus.h"
+#include "game/TutorialGameMode.h"
 #include "model/Solver.h"
+#include "progress/PuzzlePlayerStats.h"
 #include "tests/app/PlayedGame.h"
+#include "ui/FingerTutorialController.h"
+#include "ui/LootBoxContentController.h"
 #include "ui/SequenceSelection.h"
 
 using namespace mavrel;
@@ -40,6 +45,59 @@ struct Keyboard : apptest::PlayedGame {
     for (Key k : {Key::Down, Key::Up, Key::Right, Key::Left})
       for (int i = 0; i < 4 && (onColumn ? Cursor().column : Cursor().row) != index; ++i) PressKey(k);
     ASSERT_EQ(onColumn ? Cursor().column : Cursor().row, index);
+  }
+  // A move played with the cursor: onto its line, then shift+arrow once per tile, each slide
+  // landing before the next.
+  void Play(const model::BoardMove& move) {
+    if (!Cursor().Visible()) PressKey(Key::Up);  // the first arrow only shows the cursor
+    ASSERT_TRUE(Cursor().Visible());
+    CursorTo(move.column, move.index);
+    const int steps = move.SignedSteps(4);
+    const Key way = move.column ? (steps > 0 ? Key::Up : Key::Down) : (steps > 0 ? Key::Right : Key::Left);
+    for (int i = 0; i < std::abs(steps); ++i) {
+      PressKey(way, true);
+      ASSERT_TRUE(RunUntil([this] { return !Cursor().Sliding(); }, 1));
+    }
+  }
+  // Each move of a solution of the board as it stands, played with the cursor.
+  void Solve() {
+    board::GridController* grid = board::GridControllerBehaviour::Instance().gridController();
+    model::SolverResult solution = model::Solver::Solve(grid->targetGrid(), grid->shuffledGrid());
+    ASSERT_TRUE(solution.solved) << solution.error;
+    for (const model::SolverMove& move : solution.moves) ASSERT_NO_FATAL_FAILURE(Play(move));
+  }
+  game::TutorialGameMode* Tutorial() {
+    return dynamic_cast<game::TutorialGameMode*>(game::GameController::Instance().gameMode().get());
+  }
+  // The tutorial's hint that is up, if one is.
+  ui::FingerTutorialController* ShownHint() {
+    std::vector<ui::FingerTutorialController*> hints;
+    scene->Root().GetComponentsInChildren(hints);
+    for (auto* h : hints)
+      if (h->Showing()) return h;
+    return nullptr;
+  }
+  std::string HintName() {
+    ui::FingerTutorialController* hint = Shown() == "GameRootScene" ? ShownHint() : nullptr;
+    return hint ? hint->node().Name() : "";
+  }
+  // The box opening: the show runs by itself, then Enter on the screen goes on.
+  void OpenTheBoxes() {
+    ASSERT_TRUE(Settle("LootBoxOpenScene2")) << Shown();
+    ASSERT_TRUE(RunUntil([] { return ui::LootBoxContentController::Instance().AllOpened(); }, 20));
+    Seconds(0.5);
+    ASSERT_TRUE(TabTo("ScreenButton")) << FocusedName();
+    PressKey(Key::Enter);
+  }
+  // Runs until the hint named `name` is up (with the board taking moves, for a drag's).
+  bool AwaitHint(const std::string& name, double seconds = 10) {
+    return RunUntil(
+        [&] {
+          ui::FingerTutorialController* hint = Shown() == "GameRootScene" ? ShownHint() : nullptr;
+          if (!hint || hint->node().Name() != name) return false;
+          return hint->gesture != ui::FingerTutorialController::Gesture::Drag || game::Globals::touchEnabled;
+        },
+        seconds);
   }
 };
 
@@ -135,4 +193,97 @@ TEST_F(Keyboard, LeftAndRightTurnTheSequenceCarousel) {
   Seconds(0.5);
   EXPECT_EQ(ui::SequenceSelection::Motion().targetSequence, 1);
   EXPECT_EQ(FocusedName(), "PlayButton") << "the focus stays on the card in the middle";
+}
+
+TEST_F(Keyboard, AKeyboardPlayerFinishesTheTutorialFromTheSplash) {
+  bot->SetEnabled(false);
+  prefs.DeleteAll();  // a first start: the daily reward is due too
+  ASSERT_FALSE(progress::PuzzlePlayerStats::sequenceUnlockState.IsActivated(2));
+  // The splash (the first key shows the focus), today's reward and its box, the mode menu's
+  // sequence card, the tutorial card and its one choice.
+  ASSERT_TRUE(RunUntil([this] { return Find("StartSplashScene", "TouchArea")->GetComponent<engine::Button>()->interactable; }, 10));
+  PressKey(Key::Enter);
+  PressKey(Key::Enter);
+  ASSERT_TRUE(Settle("DailyRewardScene")) << Shown();
+  Seconds(1);
+  ASSERT_TRUE(TabTo("TakeButton")) << FocusedName();
+  PressKey(Key::Enter);
+  ASSERT_NO_FATAL_FAILURE(OpenTheBoxes());
+  ASSERT_TRUE(Settle("ModeSelectScene")) << Shown();
+  ASSERT_TRUE(TabTo("PlayButton"));
+  PressKey(Key::Enter);
+  ASSERT_TRUE(Settle("LevelSelectScene")) << Shown();
+  Seconds(0.3);
+  ASSERT_EQ(ui::SequenceSelection::Motion().targetSequence, 1) << "a first start opens on the tutorial";
+  ASSERT_EQ(FocusedName(), "PlayButton");
+  PressKey(Key::Enter);
+  Seconds(0.5);
+  ASSERT_EQ(FocusedName(), "NormalButton");
+  PressKey(Key::Enter);
+  ASSERT_TRUE(AwaitHint("Hint1")) << Shown() << " " << HintName();
+  ASSERT_NE(Tutorial(), nullptr);
+
+  // The first three stages: each hint's move with the cursor and shift+arrows, a move of two
+  // tiles (the second step of the second stage) in two presses.
+  for (const char* name : {"Hint1", "Hint2_1", "Hint2_2", "Hint3_1", "Hint3_2", "Hint3_3", "Hint3_4"}) {
+    ASSERT_TRUE(AwaitHint(name)) << "waiting for " << name << ", the hint up is \"" << HintName() << "\" at stage "
+                                 << Tutorial()->Stage() << " step " << Tutorial()->GetState().step;
+    ASSERT_NO_FATAL_FAILURE(Play(ShownHint()->move));
+  }
+
+  // The fourth stage: the show-correct-order button held with Enter and let go, which the hints
+  // follow; the board takes no keys meanwhile.
+  ASSERT_TRUE(AwaitHint("HoldPointer")) << HintName();
+  EXPECT_EQ(Tutorial()->Stage(), 3);
+  board::GridController* grid = board::GridControllerBehaviour::Instance().gridController();
+  const std::vector<int> before = grid->shuffledGrid().TypeNumbers();
+  PressKey(Key::Right, true);
+  Seconds(0.3);
+  EXPECT_EQ(grid->shuffledGrid().TypeNumbers(), before) << "the board refuses moves while the veil is up";
+  ASSERT_TRUE(TabTo("CorrectOrderButton")) << FocusedName();
+  HoldKey(Key::Enter);
+  ASSERT_TRUE(AwaitHint("ReleaseText", 3)) << "holding shows the picture: " << HintName();
+  EXPECT_EQ(Focus().HeldByKey(), Focus().Focused());
+  LetGoKey(Key::Enter);
+  ASSERT_TRUE(AwaitHint("Plus5Pointer", 3)) << "letting go moves on to the time cards: " << HintName();
+  EXPECT_FLOAT_EQ(Sequence()->GetTime(), game::TutorialGameMode::TIME_CARD_LESSON_SECONDS);
+
+  // The three time cards, each reached with Tab under the veil and pressed with Enter.
+  for (auto [button, next] : {std::pair{"TimeCardButtonPlus5", "Plus10Pointer"},
+                              std::pair{"TimeCardButtonPlus10", "Plus15Pointer"}, std::pair{"TimeCardButtonPlus15", ""}}) {
+    ASSERT_TRUE(TabTo(button)) << FocusedName();
+    PressKey(Key::Enter);
+    if (*next) {
+      ASSERT_TRUE(AwaitHint(next, 3)) << HintName();
+    }
+  }
+  EXPECT_FLOAT_EQ(Sequence()->GetTime(), game::TutorialGameMode::TIME_CARD_LESSON_SECONDS + 30);
+
+  // Free play against the clock, to the end.
+  ASSERT_TRUE(RunUntil([this] { return Tutorial()->InFreePlay() && game::Globals::touchEnabled; }, 3));
+  ASSERT_NO_FATAL_FAILURE(Solve());
+  ASSERT_TRUE(RunUntil([this] { return Tutorial()->Stage() == 4; }, 5))
+      << "not finished: stage " << Tutorial()->Stage() << " step " << Tutorial()->GetState().step;
+  EXPECT_TRUE(progress::PuzzlePlayerStats::sequenceCompleted.IsActivated(1));
+  EXPECT_TRUE(progress::PuzzlePlayerStats::sequenceUnlockState.IsActivated(2));
+  ASSERT_TRUE(Settle("LevelCompletedScene")) << Shown();
+  Seconds(1.5);
+  ASSERT_TRUE(TabTo("ClaimButton")) << FocusedName();
+  PressKey(Key::Enter);
+  ASSERT_NO_FATAL_FAILURE(OpenTheBoxes());
+
+  // The sequence menu opens on the tutorial's card and glides to the second, whose lock opens.
+  ASSERT_TRUE(RunUntil([this] { return Shown() == "LevelSelectScene"; }, 5)) << Shown();
+  const ui::CarouselMotion& carousel = ui::SequenceSelection::Motion();
+  EXPECT_FLOAT_EQ(carousel.currentPosition, 0) << "on sequence 1's card first";
+  ASSERT_TRUE(RunUntil([] { return ui::SequenceSelection::Animating(); }, 3)) << "the second sequence's lock opens";
+  EXPECT_EQ(carousel.targetSequence, 2);
+  EXPECT_FLOAT_EQ(carousel.currentPosition, ui::CarouselMotion::cardDistance);
+  ASSERT_TRUE(RunUntil([] { return !ui::SequenceSelection::Animating(); }, 5));
+  // And the keyboard plays on: the second card's play button turns it to its difficulties.
+  ASSERT_TRUE(TabTo("PlayButton")) << FocusedName();
+  PressKey(Key::Enter);
+  Seconds(0.5);
+  EXPECT_EQ(FocusedName(), "NormalButton");
+  EXPECT_TRUE(TabTo("HardButton")) << "the second sequence has hard play";
 }

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -79,6 +81,7 @@ class PlayedGame : public ::testing::Test {
   void Frame() {
     engine::InputState& in = scene->input();
     in.BeginFrame();
+    std::copy(std::begin(keysHeld_), std::end(keysHeld_), std::begin(in.keysHeld));
     if (!script_.empty()) {
       Step step = script_.front();
       script_.pop_front();
@@ -184,6 +187,17 @@ class PlayedGame : public ::testing::Test {
     Frame();
   }
 
+  // A key pressed in the next frame and held down from then on, until LetGoKey.
+  void HoldKey(engine::Key key) {
+    keysHeld_[static_cast<int>(key)] = true;
+    PressKey(key);
+  }
+  // The held key let go in the next frame.
+  void LetGoKey(engine::Key key) {
+    keysHeld_[static_cast<int>(key)] = false;
+    Frame();
+  }
+
   std::shared_ptr<model::Sequence> Sequence() const { return game::GameController::Instance().GetCurrentSequence(); }
 
  private:
@@ -194,6 +208,7 @@ class PlayedGame : public ::testing::Test {
     std::optional<engine::KeyPress> key;
   };
   std::deque<Step> script_;
+  bool keysHeld_[engine::KEY_COUNT] = {};
 };
 
 }  // namespace mavrel::apptest

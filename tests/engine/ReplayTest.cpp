@@ -232,4 +232,19 @@ TEST(ReplayScript, KeysArriveInTheirFramesInOrder) {
   }
 }
 
+TEST(ReplayScript, AHeldKeyStaysDownUntilItsKeyUp) {
+  auto script = MakeReplayScript(ParseReplay("key-down enter\n+2 key-up enter\n", "x"));
+  InputState in;
+  const bool held[] = {true, true, false};
+  for (long f = 1; f <= 3; ++f) {
+    in.BeginFrame();
+    script(in, f);
+    EXPECT_EQ(in.KeyHeld(Key::Enter), held[f - 1]) << f;
+    const std::vector<KeyPress> pressed = f == 1 ? std::vector<KeyPress>{{Key::Enter, false}} : std::vector<KeyPress>{};
+    EXPECT_EQ(in.keys, pressed) << f;
+  }
+  for (const char* bad : {"key-up enter\n", "key-down space\nkey-down space\n", "key-down\n"})
+    EXPECT_THROW(ParseReplay(bad, "x"), ReplayError) << bad;
+}
+
 }  // namespace

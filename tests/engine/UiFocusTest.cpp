@@ -155,3 +155,49 @@ TEST_F(Focus, AnArrowWithNoButtonThatWayIsOfferedToTheScene) {
   Press(Key::Left);
   EXPECT_EQ(Focused(), "B");
 }
+
+TEST_F(Focus, AButtonThatShowsSomethingWhileHeldIsHeldAsLongAsItsKey) {
+  // A held like the correct-order button; the other buttons take Enter as a click at once.
+  std::vector<std::string> events;
+  Button& a = *buttons["A"];
+  a.onPointerDown = [&] { events.push_back("down"); };
+  a.onPointerUp = [&] { events.push_back("up"); };
+  auto frame = [&](bool enterHeld, bool enterPressed = false, bool mouse = false) {
+    scene.input().BeginFrame();
+    scene.input().keysHeld[static_cast<int>(Key::Enter)] = enterHeld;
+    if (enterPressed) scene.input().keys.push_back({Key::Enter, false});
+    scene.input().mouse.pressed[0] = mouse;
+    scene.Frame(0.016);
+  };
+  Press(Key::Tab);  // shows A
+  frame(true, true);
+  EXPECT_EQ(events, (std::vector<std::string>{"down"}));
+  EXPECT_TRUE(a.Held());
+  EXPECT_EQ(focus->HeldByKey(), &a);
+  for (int i = 0; i < 30; ++i) frame(true);
+  Press(Key::Tab);
+  EXPECT_EQ(Focused(), "A") << "the focus stays on a held button";
+  EXPECT_EQ(events.size(), 1u) << "held while its key is";
+  EXPECT_EQ(clicks["A"], 0);
+  frame(false);
+  EXPECT_EQ(events, (std::vector<std::string>{"down", "up"}));
+  EXPECT_EQ(clicks["A"], 1) << "let go on the button: its click";
+  EXPECT_EQ(focus->HeldByKey(), nullptr);
+
+  // A press and release within one frame is a short hold; the pointer ends a hold with no click.
+  frame(false, true);
+  frame(false);
+  EXPECT_EQ(events.size(), 4u);
+  EXPECT_EQ(clicks["A"], 2);
+  frame(true, true);
+  frame(true, false, true);
+  EXPECT_EQ(events.size(), 6u);
+  EXPECT_EQ(clicks["A"], 2);
+  // A hold whose button goes away ends with it.
+  Press(Key::Tab);  // the pointer hid the ring: this shows it
+  frame(true, true);
+  a.node().SetActive(false);
+  frame(true);
+  EXPECT_EQ(events.size(), 8u);
+  EXPECT_EQ(focus->HeldByKey(), nullptr);
+}

@@ -175,9 +175,11 @@ TEST_F(Tutorial, StartsWithTheFirstStageOfPictureThreeOnAnEndlessClock) {
 }
 
 // Every scripted step: its taught move goes on, and each of the other 23 moves puts the board back
-// to the step's start and shows the step's hint again.
+// to the step's start and shows the step's hint again, but for a tile along the way of a move of two
+// (either way round), which is kept.
 TEST_F(Tutorial, EveryScriptedStepTakesOnlyItsMoveAndPutsTheBoardBackOnAnyOther) {
   Start();
+  int keptOnTheWay = 0;
   for (int stage = 0; stage < 3; ++stage) {
     TutorialState& state = mode->GetState();
     for (size_t s = 0; s < state.steps.size(); ++s) {
@@ -187,6 +189,16 @@ TEST_F(Tutorial, EveryScriptedStepTakesOnlyItsMoveAndPutsTheBoardBackOnAnyOther)
       for (const model::BoardMove& move : AllMoves()) {
         if (move.Normalized(4) == taught.Normalized(4)) continue;
         played.clear();
+        if (std::abs(taught.SignedSteps(4)) == 2 && move.column == taught.column && move.index == taught.index &&
+            move.Places(4) != 2) {
+          ASSERT_FALSE(Drag(move)) << move.ToString(4) << " is on the way";
+          EXPECT_TRUE(played.empty()) << move.ToString(4);
+          ++keptOnTheWay;
+          ASSERT_TRUE(Drag(move.Inverse(4))) << "back at the start is not on the way";
+          EXPECT_EQ(Text(board_), step.start);
+          played.clear();
+          continue;
+        }
         ASSERT_TRUE(Drag(move)) << move.ToString(4);
         EXPECT_EQ(Text(board_), step.start) << move.ToString(4);
         EXPECT_EQ(played.size(), 1u) << move.ToString(4) << ": the hint again";
@@ -198,6 +210,7 @@ TEST_F(Tutorial, EveryScriptedStepTakesOnlyItsMoveAndPutsTheBoardBackOnAnyOther)
     EXPECT_EQ(state.step, static_cast<int>(state.steps.size()));
     Solved();
   }
+  EXPECT_EQ(keptOnTheWay, 2) << "row 2 one place either way, in the second stage's second step";
   EXPECT_EQ(mode->Stage(), 3);
 }
 
@@ -378,4 +391,37 @@ TEST_F(Tutorial, TheFinishIsWrittenAllOrNothing) {
     EXPECT_TRUE(report.after.contains(key)) << key;
     EXPECT_FALSE(report.before.contains(key)) << key;
   }
+}
+
+// A move of two tiles made a tile at a time (as the keyboard makes it), either way round; a board left
+// part of the way for 4 seconds goes back to the step's start with the hint, whose finger starts there.
+TEST_F(Tutorial, AMoveOfTwoTilesMayBeMadeOneTileAtATime) {
+  for (int way : {1, -1}) {
+    SCOPED_TRACE(way);
+    Start();
+    ASSERT_FALSE(Drag(*mode->state1.steps[0]->TaughtMove()));
+    Solved();
+    ASSERT_FALSE(Drag(*mode->state2.steps[0]->TaughtMove()));
+    ASSERT_EQ(mode->state2.step, 1);
+    played.clear();
+    ASSERT_FALSE(Drag({false, 2, way}));
+    EXPECT_EQ(mode->state2.step, 1);
+    Frames(3.9);
+    EXPECT_TRUE(played.empty()) << "the idle time counts from the first tile";
+    ASSERT_FALSE(Drag({false, 2, way}));
+    EXPECT_EQ(mode->state2.step, 2) << "the second tile completes the step";
+    EXPECT_EQ(Text(board_), Text(Board(M::tutorialPicture)));
+  }
+
+  Start();
+  ASSERT_FALSE(Drag(*mode->state1.steps[0]->TaughtMove()));
+  Solved();
+  ASSERT_FALSE(Drag(*mode->state2.steps[0]->TaughtMove()));
+  ASSERT_FALSE(Drag({false, 2, 1}));
+  played.clear();
+  scenes.calls.clear();
+  Frames(4.1);
+  EXPECT_EQ(played, (Trace{"tutorial2_2animation 2_2"}));
+  ASSERT_EQ(scenes.calls.size(), 1u);
+  EXPECT_EQ(Text(Board(scenes.calls[0].substr(23))), mode->state2.steps[1]->start) << "the board is put back";
 }

@@ -74,6 +74,20 @@ class Parser {
       if (args.empty() || args.size() > 2 || (args.size() == 2 && args[1] != "shift")) Usage("key NAME [shift]");
       Add(frame, ReplayAction::Key, 0, {});
       replay_.events.back().key = {KeyNamed(args[0]), args.size() == 2};
+    } else if (command == "key-down") {
+      if (args.empty() || args.size() > 2 || (args.size() == 2 && args[1] != "shift")) Usage("key-down NAME [shift]");
+      const Key key = KeyNamed(args[0]);
+      if (keyHeld_[static_cast<int>(key)]) Fail("the key " + std::string(args[0]) + " is already down");
+      keyHeld_[static_cast<int>(key)] = true;
+      Add(frame, ReplayAction::KeyDown, 0, {});
+      replay_.events.back().key = {key, args.size() == 2};
+    } else if (command == "key-up") {
+      if (args.size() != 1) Usage("key-up NAME");
+      const Key key = KeyNamed(args[0]);
+      if (!keyHeld_[static_cast<int>(key)]) Fail("the key " + std::string(args[0]) + " is not down");
+      keyHeld_[static_cast<int>(key)] = false;
+      Add(frame, ReplayAction::KeyUp, 0, {});
+      replay_.events.back().key = {key, false};
     } else if (command == "drag" || command == "mouse-drag") {
       bool mouse = command == "mouse-drag";
       size_t off = mouse ? 0 : 1;
@@ -112,8 +126,8 @@ class Parser {
       cursor_ = Within(frame + Int(args[0], "number of frames", 0));
     } else {
       Fail("unknown command \"" + std::string(command) +
-           "\" (expected down, move, up, cancel, mouse-down, mouse-move, mouse-up, back, key, drag, mouse-drag, "
-           "wheel, type, edit or wait)");
+           "\" (expected down, move, up, cancel, mouse-down, mouse-move, mouse-up, back, key, key-down, key-up, "
+           "drag, mouse-drag, wheel, type, edit or wait)");
     }
   }
 
@@ -295,6 +309,7 @@ class Parser {
   std::map<int, long> lastUp_;
   bool mouseHeld_ = false;
   int mouseLine_ = 0;
+  bool keyHeld_[KEY_COUNT] = {};
 };
 
 // What the script keeps between frames.
@@ -367,6 +382,13 @@ struct ScriptState {
           break;
         case ReplayAction::Key:
           input.keys.push_back(e.key);
+          break;
+        case ReplayAction::KeyDown:
+          input.keys.push_back(e.key);
+          input.keysHeld[static_cast<int>(e.key.key)] = true;
+          break;
+        case ReplayAction::KeyUp:
+          input.keysHeld[static_cast<int>(e.key.key)] = false;
           break;
       }
     }

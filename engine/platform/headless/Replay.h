@@ -1,4 +1,4 @@
-// Replay files: scripted touches, mouse presses, wheel turns, typing and back presses for the
+// Replay files: scripted touches, mouse presses, wheel turns, typing, keys and back presses for the
 // headless backend.
 //
 // A replay is a text file of one command per line; `#` starts a comment, blank lines are ignored.
@@ -19,6 +19,8 @@
 //   back                      the back key (Escape / Android back)
 //   key NAME [shift]          a key: enter, space, tab, up, down, left, right or f11; with
 //                             `shift`, as if a shift key were held
+//   key-down NAME [shift]     the key pressed as `key` does, and held down until its key-up
+//   key-up NAME               the held key let go
 //   drag ID X1 Y1 X2 Y2 N     finger ID down at (X1,Y1), then N moves in N frames in even steps to
 //                             (X2,Y2), then up there one frame later: N+2 frames in all
 //   mouse-drag X1 Y1 X2 Y2 N  the same with the left mouse button
@@ -56,7 +58,7 @@ class ReplayError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-enum class ReplayAction { Down, Move, Up, Cancel, MouseDown, MouseMove, MouseUp, Back, Wheel, Type, Edit, Key };
+enum class ReplayAction { Down, Move, Up, Cancel, MouseDown, MouseMove, MouseUp, Back, Wheel, Type, Edit, Key, KeyDown, KeyUp };
 
 struct ReplayEvent {
   long frame = 1;
@@ -67,7 +69,7 @@ struct ReplayEvent {
   int line = 0;  // source line, for messages
   float wheel = 0;  // Wheel: notches
   TextEdit edit;    // Type and Edit: what the keyboard gives
-  KeyPress key{};  // Key only
+  KeyPress key{};  // Key, KeyDown, KeyUp
 };
 
 struct Replay {

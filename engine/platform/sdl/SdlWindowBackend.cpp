@@ -51,25 +51,34 @@ void SetWindowIcon(SDL_Window* window, const std::string& path) {
   SDL_SetWindowIcon(window, icon.get());
 }
 
-// The engine key of an SDL key; none for keys the game does not read. Held arrows and Tab repeat
-// (they walk through a menu); the other keys act once per press.
-std::optional<Key> KeyOf(const SDL_KeyboardEvent& key) {
-  switch (key.keysym.scancode) {
+// The engine key on an SDL key, pressed or not; none for keys the game does not read.
+std::optional<Key> KeyAt(SDL_Scancode scancode) {
+  switch (scancode) {
     case SDL_SCANCODE_TAB: return Key::Tab;
     case SDL_SCANCODE_UP: return Key::Up;
     case SDL_SCANCODE_DOWN: return Key::Down;
     case SDL_SCANCODE_LEFT: return Key::Left;
     case SDL_SCANCODE_RIGHT: return Key::Right;
-    default: break;
-  }
-  if (key.repeat) return std::nullopt;
-  switch (key.keysym.scancode) {
     case SDL_SCANCODE_RETURN:
     case SDL_SCANCODE_KP_ENTER: return Key::Enter;
     case SDL_SCANCODE_SPACE: return Key::Space;
     case SDL_SCANCODE_F11: return Key::F11;
     default: return std::nullopt;
   }
+}
+
+// The key a key-down event presses, if the game reads it. Held arrows and Tab repeat (they walk
+// through a menu); the other keys act once per press.
+std::optional<Key> KeyOf(const SDL_KeyboardEvent& key) {
+  std::optional<Key> k = KeyAt(key.keysym.scancode);
+  const bool repeats = k == Key::Tab || k == Key::Up || k == Key::Down || k == Key::Left || k == Key::Right;
+  if (key.repeat && !repeats) return std::nullopt;
+  return k;
+}
+
+// Lets go of every held key (the window lost the keyboard, so their releases will not come).
+void ReleaseKeys(InputState& input) {
+  for (bool& held : input.keysHeld) held = false;
 }
 
 }  // namespace
@@ -218,6 +227,7 @@ void SdlWindowBackend::HandleEvent(const SDL_Event& event, InputState& input, bo
         case SDL_WINDOWEVENT_FOCUS_LOST:
           touches_.CancelAll();
           ReleaseMouse(input);
+          ReleaseKeys(input);
           break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED:
@@ -271,7 +281,11 @@ void SdlWindowBackend::HandleEvent(const SDL_Event& event, InputState& input, bo
           (event.key.keysym.scancode == SDL_SCANCODE_ESCAPE || event.key.keysym.scancode == SDL_SCANCODE_AC_BACK)) {
         input.backPressed = true;
       }
+      if (std::optional<Key> key = KeyAt(event.key.keysym.scancode)) input.keysHeld[static_cast<int>(*key)] = true;
       if (std::optional<Key> key = KeyOf(event.key)) input.keys.push_back({*key, (event.key.keysym.mod & KMOD_SHIFT) != 0});
+      break;
+    case SDL_KEYUP:
+      if (std::optional<Key> key = KeyAt(event.key.keysym.scancode)) input.keysHeld[static_cast<int>(*key)] = false;
       break;
     default: break;
   }
