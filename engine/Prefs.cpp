@@ -484,6 +484,7 @@ void Prefs::RememberBeforeChange(std::string_view key) {
 
 void Prefs::Put(std::string_view key, Value value, Commit commit) {
   RememberBeforeChange(key);
+  ++changes_;
   const auto it = values_.find(key);
   if (it != values_.end()) {
     it->second = std::move(value);
@@ -498,6 +499,7 @@ void Prefs::Put(std::string_view key, Value value, Commit commit) {
 void Prefs::DeleteKey(std::string_view key) {
   if (values_.find(key) == values_.end()) return;
   RememberBeforeChange(key);
+  ++changes_;
   values_.erase(values_.find(key));
   if (db_ == nullptr) return;
   pending_.emplace(key);
@@ -507,6 +509,7 @@ void Prefs::DeleteKey(std::string_view key) {
 void Prefs::DeleteAll() {
   for (const auto& [key, value] : values_) RememberBeforeChange(key);
   values_.clear();
+  ++changes_;
   if (db_ == nullptr) return;
   pending_.clear();
   pendingDeleteAll_ = true;
@@ -534,6 +537,7 @@ void Prefs::EndTransaction(bool failed) {
   transactionFailed_ = transactionFailed_ || failed;
   if (--transactionDepth_ > 0) return;
   if (transactionFailed_) {
+    ++changes_;
     for (auto& [key, before] : valuesBefore_) {
       if (before) values_.insert_or_assign(key, std::move(*before));
       else values_.erase(key);

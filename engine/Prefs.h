@@ -1,6 +1,7 @@
 // The persistent preference store: ints, floats and strings by key, kept in one SQLite file.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -87,6 +88,9 @@ class Prefs {
 
   // Whether a transaction is open on this store.
   bool InTransaction() const { return transactionDepth_ > 0; }
+  // Counts every change of the values (a write, a deletion, an undone transaction): a reader that
+  // keeps what it made of some values can tell when they may have changed.
+  uint64_t ChangeCount() const { return changes_; }
   // Called right after each statement that writes to the file has run (crash-injection tests stop
   // the process there); empty for none.
   void SetStatementObserver(std::function<void()> observer) { statementObserver_ = std::move(observer); }
@@ -129,6 +133,7 @@ class Prefs {
   // The open transaction: how deeply nested, whether a scope failed, whether a write asked to be
   // saved at once, and what to restore when it is undone.
   int transactionDepth_ = 0;
+  uint64_t changes_ = 0;
   bool transactionFailed_ = false;
   bool saveWhenDone_ = false;
   std::map<std::string, std::optional<Value>, std::less<>> valuesBefore_;

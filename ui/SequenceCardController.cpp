@@ -7,6 +7,7 @@
 #include "audio/SoundManager.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "engine/Prefs.h"
 #include "engine/Ui.h"
 #include "engine/UiFocus.h"
 #include "engine/Node.h"
@@ -150,6 +151,10 @@ bool SequenceCardController::IsAnimating() const {
 void SequenceCardController::UpdateRewardBoxes() {
   auto sequence = model::SequenceLoader::FindSequence(sequenceNumber);
   if (!sequence || !GUIResourcesContainer::IsInstantiated()) return;
+  const engine::Prefs& store = engine::Prefs::Current();
+  const RewardsShown now{sequenceNumber, &store, store.ChangeCount(), engine::Clock::Now().ToSeconds()};
+  if (now == rewardsShown_) return;
+  rewardsShown_ = now;
   const GUIResourcesContainer& gui = GUIResourcesContainer::Instance();
 
   const LootBoxType normalType = sequence->lootDownGrade ? LootBoxType::CHEAP : LootBoxType::NORMAL;

@@ -2,6 +2,7 @@
 // and its two faces (the picture face, and the difficulty face that starts a game).
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -113,6 +114,16 @@ class SequenceCardController : public engine::Component, public ISequenceCard, p
                                    float seconds);
   void StartFace(engine::Routine routine);
   engine::RoutineHandle face_;
+  // What the reward boxes were last worked out from: the same sequence, store, store changes and
+  // clock second show the same, so a card that glides by reads nothing again.
+  struct RewardsShown {
+    int sequence = -1;
+    const void* store = nullptr;
+    uint64_t changes = 0;
+    int64_t second = 0;
+    bool operator==(const RewardsShown&) const = default;
+  };
+  RewardsShown rewardsShown_;
 };
 
 }  // namespace mavrel::ui
