@@ -540,6 +540,37 @@ TEST_F(PrefsTest, AnExceptionLeavingAnyScopeUndoesTheWholeTransaction) {
   }
 }
 
+// Readers that keep what they made of some values look at the change count: every way a value can
+// change moves it, and reading or deleting a missing key does not.
+TEST_F(PrefsTest, TheChangeCountMovesWithEveryChangeOfAValue) {
+  Prefs prefs;  // in memory
+  uint64_t seen = prefs.ChangeCount();
+  auto moved = [&] {
+    const bool m = prefs.ChangeCount() != seen;
+    seen = prefs.ChangeCount();
+    return m;
+  };
+  prefs.SetInt("a", 1);
+  EXPECT_TRUE(moved()) << "a write";
+  prefs.GetInt("a");
+  prefs.DeleteKey("missing");
+  EXPECT_FALSE(moved()) << "a read, or deleting what is not there";
+  prefs.SetString("b", "x", Commit::Deferred);
+  EXPECT_TRUE(moved()) << "a deferred write";
+  prefs.DeleteKey("a");
+  EXPECT_TRUE(moved()) << "a deletion";
+  try {
+    Prefs::Transaction transaction(prefs);
+    prefs.SetInt("c", 1);
+    seen = prefs.ChangeCount();
+    throw std::runtime_error("stopped");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_TRUE(moved()) << "an undone transaction";
+  prefs.DeleteAll();
+  EXPECT_TRUE(moved()) << "deleting everything";
+}
+
 TEST_F(PrefsTest, DeferredWritesInATransactionWaitForASave) {
   {
     Prefs prefs(file);
