@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Node.h"
 #include "engine/RenderContext.h"
 
 namespace mavrel::engine {
@@ -12,5 +13,12 @@ void OpacityGroup::OnRender(RenderContext& ctx) {
 }
 
 void OpacityGroup::OnRenderEnd(RenderContext& ctx) { ctx.opacity = saved_; }
+
+bool GroupsAllowInteraction(const Node& node) {
+  for (const Node* n = &node; n; n = n->Parent())
+    for (size_t i = 0; i < n->ComponentCount(); ++i)
+      if (auto* g = dynamic_cast<OpacityGroup*>(n->ComponentAt(i)); g && g->Enabled() && !g->interactable) return false;
+  return true;
+}
 
 }  // namespace mavrel::engine

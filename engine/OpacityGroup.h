@@ -17,4 +17,8 @@ class OpacityGroup : public Component {
   float saved_ = 1;
 };
 
+// Whether the buttons on `node` may be pressed: no enabled group on it or above it has switched
+// `interactable` off.
+bool GroupsAllowInteraction(const Node& node);
+
 }  // namespace mavrel::engine

@@ -1,11 +1,10 @@
-#include "engine/Ui.h"
+#include "engine/UiEventSystem.h"
 
 #include "engine/Canvas.h"
 #include "engine/Node.h"
 #include "engine/OpacityGroup.h"
 #include "engine/Scene.h"
 #include "engine/UiClip.h"
-#include "engine/UiElement.h"
 #include "engine/UiImage.h"
 
 namespace mavrel::engine {
@@ -30,13 +29,6 @@ void CollectTargets(Node& node, std::vector<UiElement*>& out) {
   for (size_t i = 0; i < node.ChildCount(); ++i) CollectTargets(*node.Child(i), out);
 }
 
-bool GroupsAllowInteraction(const Node& node) {
-  for (const Node* n = &node; n; n = n->Parent())
-    for (size_t i = 0; i < n->ComponentCount(); ++i)
-      if (auto* g = dynamic_cast<OpacityGroup*>(n->ComponentAt(i)); g && g->Enabled() && !g->interactable) return false;
-  return true;
-}
-
 // Whether every clip on the target's node and above it shows the point.
 bool InsideClips(const UiElement& target, Vec2 p) {
   for (const Node* n = &target.node(); n; n = n->Parent())
@@ -56,37 +48,6 @@ Button* ButtonOf(UiElement* target) {
 }
 
 }  // namespace
-
-void Button::Click() {
-  if (interactable && IsActiveAndEnabled() && GroupsAllowInteraction(node()) && onClick) onClick();
-}
-
-void Button::SetPressed(bool pressed) {
-  if (pressed == pressed_) return;
-  pressed_ = pressed;
-  if (pressed) {
-    restScale_ = node().transform().localScale;
-    node().transform().localScale = restScale_ * pressedScale;
-  } else {
-    node().transform().localScale = restScale_;
-  }
-}
-
-void Button::BeginHold() {
-  held_ = true;
-  if (onPointerDown) onPointerDown();
-}
-
-void Button::EndHold() {
-  if (!held_) return;
-  held_ = false;
-  if (onPointerUp) onPointerUp();
-}
-
-void Button::OnDisable() {
-  SetPressed(false);
-  EndHold();
-}
 
 UiElement* UiEventSystem::HitTest(Vec2 p) const {
   scratch_.clear();
@@ -163,44 +124,6 @@ void UiEventSystem::OnUpdate() {
     captured_ = false;
   }
   wasDown_ = down;
-}
-
-void LayoutGroup::Layout() {
-  Node& n = node();
-  std::vector<Node*>& kids = kids_;
-  kids.clear();
-  for (size_t i = 0; i < n.ChildCount(); ++i)
-    if (n.Child(i)->ActiveSelf()) kids.push_back(n.Child(i));
-  if (kids.empty()) return;
-  auto sizeOf = [&](Node* k) {
-    if (auto* e = k->GetComponent<UiElement>()) return e->size;
-    return cellSize;
-  };
-  if (direction == Direction::Grid) {
-    int cols = std::max(1, columns);
-    int rows = static_cast<int>((kids.size() + cols - 1) / cols);
-    float w = cols * cellSize.x + (cols - 1) * spacing, h = rows * cellSize.y + (rows - 1) * spacing;
-    for (size_t i = 0; i < kids.size(); ++i) {
-      int c = static_cast<int>(i) % cols, r = static_cast<int>(i) / cols;
-      float x = c * (cellSize.x + spacing) + cellSize.x / 2, y = r * (cellSize.y + spacing) + cellSize.y / 2;
-      if (centred) x -= w / 2, y -= h / 2;
-      kids[i]->transform().localPosition.x = x;
-      kids[i]->transform().localPosition.y = y;
-    }
-    return;
-  }
-  bool horizontal = direction == Direction::Horizontal;
-  float total = 0;
-  for (Node* k : kids) total += horizontal ? sizeOf(k).x : sizeOf(k).y;
-  total += spacing * static_cast<float>(kids.size() - 1);
-  float at = centred ? -total / 2 : 0;
-  for (Node* k : kids) {
-    float extent = horizontal ? sizeOf(k).x : sizeOf(k).y;
-    float centre = at + extent / 2;
-    if (horizontal) k->transform().localPosition.x = centre;
-    else k->transform().localPosition.y = centre;
-    at += extent + spacing;
-  }
 }
 
 }  // namespace mavrel::engine
