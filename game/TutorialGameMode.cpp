@@ -336,12 +336,13 @@ void TutorialGameMode::Stage4Hint(int step) {
       Normal(Hint(&C::holdCorrectAnswerText), HOLD_TEXT_CLIP);
       break;
     case 1:
+      // The next caption takes the same place: the one it replaces clears out of its way at once.
       Reverse(Hint(&C::holdCorrectAnswerPointer), HOLD_POINTER_CLIP);
-      Reverse(Hint(&C::holdCorrectAnswerText), HOLD_TEXT_CLIP);
+      Reverse(Hint(&C::holdCorrectAnswerText), HOLD_TEXT_CLIP, CAPTION_CLEAR_SPEED);
       Normal(Hint(&C::releaseCorrectAnswerText), RELEASE_TEXT_CLIP);
       break;
     case 2:
-      Reverse(Hint(&C::releaseCorrectAnswerText), RELEASE_TEXT_CLIP);
+      Reverse(Hint(&C::releaseCorrectAnswerText), RELEASE_TEXT_CLIP, CAPTION_CLEAR_SPEED);
       ShowNode(Hint(&C::tutorial4_1Filler), false);
       ShowNode(Hint(&C::tutorial4_3Filler), true);
       RefuseDrags(true);
@@ -417,11 +418,11 @@ void TutorialGameMode::Normal(engine::Animator* animation, const char* key) {
   animation->Play(key);
 }
 
-void TutorialGameMode::Reverse(engine::Animator* animation, const char* key) {
+void TutorialGameMode::Reverse(engine::Animator* animation, const char* key, float speed) {
   if (!animation || !animation->HasState(key)) return;
   // Only what is shown is hidden: a clip already run backwards (or never played) is left at rest.
   if (animation->CurrentState() != key || animation->StateSpeed(key) < 0) return;
-  animation->SetStateSpeed(key, -1);
+  animation->SetStateSpeed(key, -speed);
   if (animation->Finished()) animation->PlayFromEnd(key);
 }
 

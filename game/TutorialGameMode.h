@@ -110,6 +110,8 @@ class TutorialGameMode : public GameMode {
   static constexpr float REPORTED_SECONDS = 30.0f;
   // How much faster a hint runs when the player has done what it shows.
   static constexpr float SPEED_UP = 10.0f;
+  // How much faster a caption clears when the next one takes its place.
+  static constexpr float CAPTION_CLEAR_SPEED = 4.0f;
   // The clips' names (the states of the tutorial animation controller's animators).
   static constexpr const char* TUTORIAL1_CLIP = "tutorial1_animation";
   static constexpr const char* TUTORIAL2_1_CLIP = "tutorial2_1animation";
@@ -181,7 +183,8 @@ class TutorialGameMode : public GameMode {
   // The clip operations: play from the start at normal speed; run backwards from the end (hiding what
   // it showed, when it shows something); change the speed.
   static void Normal(engine::Animator* animation, const char* key);
-  static void Reverse(engine::Animator* animation, const char* key);
+  // Runs a shown clip backwards to its first frame, `speed` times as fast as it ran.
+  static void Reverse(engine::Animator* animation, const char* key, float speed = 1);
   static void SpeedUp(engine::Animator* animation, const char* key, float speed);
 
   int tutorialState = 0;
