@@ -9,21 +9,16 @@
 #include <memory>
 #include <string>
 
-#include "app/GameScene.h"
 #include "audio/LanguageSettings.h"
-#include "devtools/AutoplayBot.h"
 #include "devtools/ChallengePlan.h"
 #include "devtools/ModePlans.h"
-#include "engine/Clock.h"
 #include "engine/Context.h"
 #include "engine/Platform.h"
 #include "engine/Prefs.h"
-#include "engine/Random.h"
-#include "engine/Resources.h"
-#include "engine/Scene.h"
 #include "engine/UiText.h"
 #include "services/LocalGameServices.h"
 #include "services/TorvaneSocialManager.h"
+#include "tests/app/PlayedGame.h"
 #include "ui/AchievementToast.h"
 #include "ui/Scenes.h"
 
@@ -33,37 +28,22 @@ namespace fs = std::filesystem;
 namespace {
 
 // One run of the game in a context of its own, on the store file `path`.
-struct GameRun {
+struct GameRun : apptest::WholeGame {
   engine::Context context;
   std::unique_ptr<engine::ContextScope> use;
   std::unique_ptr<engine::Prefs> prefs;
-  std::unique_ptr<engine::Scene> scene;
-  devtools::AutoplayBot* bot = nullptr;
 
   GameRun(const fs::path& path, const engine::DateTime& now) {
     use = std::make_unique<engine::ContextScope>(context);
     prefs = std::make_unique<engine::Prefs>(path.string());
-    engine::Prefs::SetCurrent(prefs.get());
-    engine::Resources::SetRoot(std::string(MAVREL_SOURCE_DIR) + "/assets");
-    engine::Random::Seed(9);
-    engine::Clock::Set(now);
-    scene = std::make_unique<engine::Scene>();
-    scene->input().screenWidth = 540;
-    scene->input().screenHeight = 960;
-    app::BuildGameScene(*scene, {});
-    bot = &scene->Root().AddChild("AutoplayBot").AddComponent<devtools::AutoplayBot>();
+    apptest::GameStart start;
+    start.now = now;
+    start.seed = 9;
+    Start(*prefs, start);
   }
-  ~GameRun() {
-    scene->Quit();
-    scene.reset();
+  ~GameRun() override {
+    Stop();
     engine::Prefs::SetCurrent(nullptr);
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      scene->input().BeginFrame();
-      if (bot->Enabled()) bot->FeedInput(scene->input());
-      scene->Frame(1.0 / 60.0);
-    }
   }
   // The bot takes the player past the splash (which signs in) and any daily reward due to the mode
   // menu, then lets go.

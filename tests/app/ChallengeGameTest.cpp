@@ -7,28 +7,22 @@
 
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <sstream>
 #include <string>
 
-#include "app/GameScene.h"
-#include "app/Options.h"
-#include "engine/Clock.h"
 #include "board/GridController.h"
 #include "board/GridControllerBehaviour.h"
-#include "devtools/AutoplayBot.h"
 #include "devtools/ChallengePlan.h"
 #include "engine/Context.h"
 #include "engine/Platform.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
-#include "engine/Resources.h"
-#include "engine/Scene.h"
 #include "game/GameController.h"
 #include "game/MoveChallengeGameMode.h"
 #include "model/Sequence.h"
 #include "progress/PuzzlePlayerStats.h"
 #include "services/Analytics.h"
+#include "tests/app/PlayedGame.h"
 #include "tests/support/KilledChild.h"
 #include "ui/HistoryApi.h"
 #include "ui/MoveChallengeCardController.h"
@@ -44,44 +38,17 @@ namespace {
 namespace fs = std::filesystem;
 
 // The whole game on a store, with the bot set to pass the twenty-move challenge.
-struct ChallengeGame {
-  std::unique_ptr<engine::Scene> scene;
-  devtools::AutoplayBot* bot = nullptr;
-
+struct ChallengeGame : apptest::WholeGame {
+  // Today's daily reward is taken, and no advert doubles a box: the boxes counted are the
+  // challenge's own. The random source is seeded by the test.
   explicit ChallengeGame(engine::Prefs& prefs) {
-    engine::Resources::SetRoot(std::string(MAVREL_SOURCE_DIR) + "/assets");
-    engine::Prefs::SetCurrent(&prefs);
-    // Today's daily reward is taken, and no advert doubles a box: the boxes counted are the
-    // challenge's own.
-    progress::PuzzlePlayerStats::dailyRewardStreakStarted.Set(engine::Clock::Now());
-    progress::PuzzlePlayerStats::lastReceivedDailyReward.Set(engine::Clock::Now());
-    scene = std::make_unique<engine::Scene>();
-    scene->input().screenWidth = 540;
-    scene->input().screenHeight = 960;
-    app::Options options;
-    options.noAdverts = true;
-    app::BuildGameScene(*scene, options);
-    bot = &scene->Root().AddChild("AutoplayBot").AddComponent<devtools::AutoplayBot>();
+    apptest::GameStart start;
+    start.seed.reset();
+    start.dailyRewardTaken = true;
+    start.options.noAdverts = true;
+    Start(prefs, start);
     bot->plan = devtools::ChallengePlan::FromName("twenty");
   }
-  ~ChallengeGame() {
-    scene->Quit();
-    scene.reset();
-  }
-  void Frame() {
-    scene->input().BeginFrame();
-    if (bot->Enabled()) bot->FeedInput(scene->input());
-    scene->Frame(1.0 / 60.0);
-  }
-  template <class Done>
-  bool RunUntil(Done done, double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-      Frame();
-      if (done()) return true;
-    }
-    return false;
-  }
-  std::string Shown() const { return ui::Scenes::LastShownScene().Name(); }
   static game::MoveChallengeGameMode* Mode() {
     if (!game::GameController::IsInstantiated()) return nullptr;
     return dynamic_cast<game::MoveChallengeGameMode*>(game::GameController::Instance().gameMode().get());

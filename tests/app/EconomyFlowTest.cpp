@@ -3,24 +3,18 @@
 // consolation box after a failure, and a game without adverts.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
-#include "app/GameScene.h"
-#include "devtools/AutoplayBot.h"
-#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
-#include "engine/Prefs.h"
-#include "engine/Random.h"
-#include "engine/Resources.h"
-#include "engine/Scene.h"
 #include "game/GameController.h"
 #include "game/TimeCounter.h"
 #include "model/Sequence.h"
 #include "progress/PuzzlePlayerStats.h"
-#include "ui/HistoryApi.h"
+#include "tests/app/PlayedGame.h"
 #include "ui/LevelSelectScene.h"
 #include "ui/LootBoxContentController.h"
 #include "ui/LootSceneTimeCardsBehaviour.h"
@@ -36,66 +30,26 @@ namespace {
 
 const engine::DateTime FIRST_DAY{2025, 1, 1, 12, 0, 0};
 
-// One run of the game on a store that outlives it, with the bot playing.
-struct Economy : ::testing::Test {
-  engine::Prefs prefs;  // in memory, kept from one run to the next
-  std::unique_ptr<engine::Scene> scene;
-  devtools::AutoplayBot* bot = nullptr;
-
-  Economy() { engine::Resources::SetRoot(std::string(MAVREL_SOURCE_DIR) + "/assets"); }
-  ~Economy() override { Stop(); }
+// Runs of the game on a store that outlives them, with the bot playing.
+struct Economy : apptest::PlayedGame {
+  Economy() : PlayedGame(Later{}) {}
 
   void Start(const engine::DateTime& now, app::Options options = {}) {
-    Stop();
-    engine::Prefs::SetCurrent(&prefs);
-    engine::Clock::Set(now);
-    engine::Random::Seed(11);
-    engine::Device::ClearQuit();
-    scene = std::make_unique<engine::Scene>();
-    scene->input().screenWidth = 540;
-    scene->input().screenHeight = 960;
-    app::BuildGameScene(*scene, options);
-    bot = &scene->Root().AddChild("AutoplayBot").AddComponent<devtools::AutoplayBot>();
-  }
-  void Stop() {
-    if (!scene) return;
-    scene->Quit();
-    scene.reset();
-    ui::Scenes::Reset();
-    ui::HistoryApi::Reset();
-  }
-  void Frame() {
-    scene->input().BeginFrame();
-    if (bot->Enabled()) bot->FeedInput(scene->input());
-    scene->Frame(1.0 / 60.0);
-    if (watch) watch();
-  }
-  template <class Done>
-  bool RunUntil(Done done, double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-      Frame();
-      if (done()) return true;
-    }
-    return false;
+    apptest::GameStart start;
+    start.now = now;
+    start.seed = 11;
+    start.options = std::move(options);
+    PlayedGame::Start(start);
   }
   bool RunToTheEnd(double seconds = 900) {
     return RunUntil([] { return engine::Device::QuitRequested(); }, seconds) && engine::Device::ExitCode() == 0;
   }
-  std::string Shown() const { return ui::Scenes::LastShownScene().Name(); }
   static int Cards(TimeCardSize size) { return PuzzlePlayerStats::GetTimeCardCount(size).Get(); }
   static int BoxesLeft() {
     return PuzzlePlayerStats::cheapChestCount.Get() + PuzzlePlayerStats::normalChestCount.Get() +
            PuzzlePlayerStats::expensiveChestCount.Get();
   }
   ui::PromotionPanel& Promotion() { return *scene->Root().FindDeep("Promotion")->GetComponent<ui::PromotionPanel>(); }
-  // The tutorial done: the second sequence, the first with a clock that runs out, is next.
-  void PastTheTutorial() {
-    prefs.SetInt("zirozoplayer.sequence.completed.1", 1);
-    prefs.SetInt("zirozoplayer.sequence.unlocked.2", 1);
-  }
-
-  // Called after every frame.
-  std::function<void()> watch;
 };
 
 }  // namespace

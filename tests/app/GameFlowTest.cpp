@@ -8,7 +8,6 @@
 #include <string>
 
 #include "app/GameScene.h"
-#include "devtools/AutoplayBot.h"
 #include "engine/Log.h"
 #include "engine/OpacityGroup.h"
 #include "engine/Platform.h"
@@ -24,6 +23,7 @@
 #include "model/SequenceLoader.h"
 #include "progress/PuzzlePlayerStats.h"
 #include "services/Analytics.h"
+#include "tests/app/PlayedGame.h"
 #include "ui/HistoryApi.h"
 #include "ui/Scenes.h"
 #include "ui/SequenceSelection.h"
@@ -32,41 +32,9 @@ using namespace mavrel;
 
 namespace {
 
-struct GameFlow : ::testing::Test {
-  engine::Prefs prefs;  // in memory
-  std::unique_ptr<engine::Scene> scene;
-  devtools::AutoplayBot* bot = nullptr;
-
-  GameFlow() {
-    engine::Resources::SetRoot(std::string(MAVREL_SOURCE_DIR) + "/assets");
-    engine::Prefs::SetCurrent(&prefs);
-    engine::Random::Seed(3);
-    scene = std::make_unique<engine::Scene>();
-    scene->input().screenWidth = 540;
-    scene->input().screenHeight = 960;
-    app::BuildGameScene(*scene, {});
-    bot = &scene->Root().AddChild("AutoplayBot").AddComponent<devtools::AutoplayBot>();
-  }
-  ~GameFlow() override {
-    scene->Quit();
-    scene.reset();
-  }
-  // One frame as the program runs it: the bot's hand first, then the frame.
-  void Frame() {
-    scene->input().BeginFrame();
-    if (bot->Enabled()) bot->FeedInput(scene->input());
-    scene->Frame(1.0 / 60.0);
-  }
-  // Frames until `done` holds or `seconds` of game time have passed; whether it held.
-  template <class Done>
-  bool RunUntil(Done done, double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-      Frame();
-      if (done()) return true;
-    }
-    return false;
-  }
-  std::string Shown() const { return ui::Scenes::LastShownScene().Name(); }
+// The game from an empty store at its first start, as the program starts it.
+struct GameFlow : apptest::PlayedGame {
+  GameFlow() : PlayedGame(Later{}) { Start(apptest::GameStart{}); }
 };
 
 }  // namespace

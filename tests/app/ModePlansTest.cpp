@@ -5,57 +5,29 @@
 #include <memory>
 #include <string>
 
-#include "app/GameScene.h"
-#include "devtools/AutoplayBot.h"
 #include "devtools/ModePlans.h"
-#include "engine/Clock.h"
 #include "engine/Platform.h"
-#include "engine/Prefs.h"
-#include "engine/Random.h"
-#include "engine/Resources.h"
-#include "engine/Scene.h"
 #include "engine/UiText.h"
-#include "progress/PuzzlePlayerStats.h"
 #include "services/Analytics.h"
-#include "ui/Scenes.h"
+#include "tests/app/PlayedGame.h"
 
 using namespace mavrel;
 
 namespace {
 
-struct ModePlans : ::testing::Test {
-  engine::Prefs prefs;  // in memory
-  std::unique_ptr<engine::Scene> scene;
-  devtools::AutoplayBot* bot = nullptr;
-
-  ModePlans() {
-    engine::Resources::SetRoot(std::string(MAVREL_SOURCE_DIR) + "/assets");
-    engine::Prefs::SetCurrent(&prefs);
-    engine::Random::Seed(5);
-    // Today's daily reward is taken already, so the boxes counted here are the runs' own.
-    progress::PuzzlePlayerStats::dailyRewardStreakStarted.Set(engine::Clock::Now());
-    progress::PuzzlePlayerStats::lastReceivedDailyReward.Set(engine::Clock::Now());
-    scene = std::make_unique<engine::Scene>();
-    scene->input().screenWidth = 540;
-    scene->input().screenHeight = 960;
-    app::BuildGameScene(*scene, {});
-    bot = &scene->Root().AddChild("AutoplayBot").AddComponent<devtools::AutoplayBot>();
-  }
-  ~ModePlans() override {
-    scene->Quit();
-    scene.reset();
+// The game from an empty store, with today's daily reward taken already so that the boxes counted
+// here are the runs' own.
+struct ModePlans : apptest::PlayedGame {
+  ModePlans() : PlayedGame(Later{}) {
+    apptest::GameStart start;
+    start.seed = 5;
+    start.dailyRewardTaken = true;
+    Start(start);
   }
   // Frames as the program runs them until the bot quits or `seconds` of game time have passed.
   bool PlayUntilQuit(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-      scene->input().BeginFrame();
-      bot->FeedInput(scene->input());
-      scene->Frame(1.0 / 60.0);
-      if (engine::Device::QuitRequested()) return true;
-    }
-    return false;
+    return RunUntil([] { return engine::Device::QuitRequested(); }, seconds);
   }
-  std::string Shown() const { return ui::Scenes::LastShownScene().Name(); }
   std::string CardRecord(const char* card) const {
     engine::Node* node = scene->Root().FindDeep(card);
     engine::Node* record = node ? node->FindDeep("Record") : nullptr;

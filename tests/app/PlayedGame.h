@@ -1,17 +1,23 @@
-// A whole game scene played headless at 60 frames a second: the autoplay bot as the player's hand
-// where it is enabled, and taps and keys a test gives through the same input the backends fill.
+// A whole game scene played headless at 60 frames a second, started and stopped again on a store
+// that outlives each start: the autoplay bot as the player's hand where it is enabled, and taps and
+// keys a test gives through the same input the backends fill. `WholeGame` is the game on any store
+// (a test's own, a file, one in a child process); `PlayedGame` is the test fixture with its
+// in-memory store, built at once as most tests want it or started by the test.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "app/GameScene.h"
+#include "app/Options.h"
 #include "devtools/AutoplayBot.h"
 #include "engine/Audio.h"
 #include "engine/Canvas.h"
@@ -28,53 +34,79 @@
 #include "engine/platform/headless/HeadlessBackend.h"
 #include "game/GameController.h"
 #include "model/Sequence.h"
+#include "ui/HistoryApi.h"
 #include "ui/Scenes.h"
 
 namespace mavrel::apptest {
 
-class PlayedGame : public ::testing::Test {
- protected:
+// One start of the game: what is set before the scene is built, in this order.
+struct GameStart {
+  std::optional<engine::DateTime> now;  // the clock's time; unset leaves the clock as it is
+  std::optional<uint64_t> seed = 3;     // the random source's seed; unset leaves it as it is
+  // A silent audio engine and the headless device services while the game runs; unset, the game
+  // runs without audio and on the default device.
+  engine::AudioEngine* audio = nullptr;
+  engine::DeviceServices* device = nullptr;
+  // Today's daily reward taken at the clock's time, so the game goes from the splash to the menus.
+  bool dailyRewardTaken = false;
+  int width = 540, height = 960;  // the window in pixels
+  app::Options options;
+};
+
+class WholeGame {
+ public:
   static constexpr double FRAME = 1.0 / 60.0;
 
-  engine::Prefs prefs;  // in memory
-  engine::AudioEngine audio;
-  engine::HeadlessDeviceServices device;
   std::unique_ptr<engine::Scene> scene;
   devtools::AutoplayBot* bot = nullptr;
+  std::function<void()> watch;  // called after every frame, when set
 
-  // `width` x `height` is the window in pixels; `lang` as --lang gives it.
-  explicit PlayedGame(int width = 540, int height = 960, std::string lang = "") {
+  WholeGame() = default;
+  WholeGame(engine::Prefs& prefs, const GameStart& start) { Start(prefs, start); }
+  WholeGame(const WholeGame&) = delete;
+  WholeGame& operator=(const WholeGame&) = delete;
+  virtual ~WholeGame() { Stop(); }
+
+  // Builds the game scene on `prefs` (stopping a game that runs first), as the program starts.
+  void Start(engine::Prefs& prefs, const GameStart& start) {
+    Stop();
     engine::Resources::SetRoot(std::string(MAVREL_SOURCE_DIR) + "/assets");
     engine::Prefs::SetCurrent(&prefs);
-    engine::Random::Seed(3);
-    engine::AudioSettings silent;
-    silent.synthesise = false;
-    audio.Load(silent);
-    engine::Audio::SetCurrent(&audio);
-    engine::Device::SetServices(&device);
-    // Today's daily reward is taken already: these games go from the splash to the mode menu.
-    progress::PuzzlePlayerStats::dailyRewardStreakStarted.Set(engine::Clock::Now());
-    progress::PuzzlePlayerStats::lastReceivedDailyReward.Set(engine::Clock::Now());
+    if (start.now) engine::Clock::Set(*start.now);
+    if (start.seed) engine::Random::Seed(*start.seed);
+    engine::Device::ClearQuit();
+    if (start.audio) {
+      engine::AudioSettings silent;
+      silent.synthesise = false;
+      start.audio->Load(silent);
+      engine::Audio::SetCurrent(start.audio);
+    }
+    if (start.device) engine::Device::SetServices(start.device);
+    ownAudio_ = start.audio != nullptr;
+    ownDevice_ = start.device != nullptr;
+    if (start.dailyRewardTaken) {
+      progress::PuzzlePlayerStats::dailyRewardStreakStarted.Set(engine::Clock::Now());
+      progress::PuzzlePlayerStats::lastReceivedDailyReward.Set(engine::Clock::Now());
+    }
     scene = std::make_unique<engine::Scene>();
-    scene->input().screenWidth = width;
-    scene->input().screenHeight = height;
-    app::Options options;
-    options.lang = std::move(lang);
-    app::BuildGameScene(*scene, options);
+    scene->input().screenWidth = start.width;
+    scene->input().screenHeight = start.height;
+    app::BuildGameScene(*scene, start.options);
     bot = &scene->Root().AddChild("AutoplayBot").AddComponent<devtools::AutoplayBot>();
   }
-  ~PlayedGame() override {
+  // Quits the game and forgets its navigation, as the program ends; the store stays as it is.
+  void Stop() {
+    if (!scene) return;
     scene->Quit();
     scene.reset();
-    engine::Audio::SetCurrent(nullptr);
-    engine::Device::SetServices(nullptr);
-  }
-
-  // The tutorial done: the second sequence, the first whose clock runs out, is the one played next.
-  void PastTheTutorial() {
-    prefs.SetInt(progress::PuzzlePlayerStats::sequenceCompleted.KeyFor(1), 1);
-    prefs.SetInt(progress::PuzzlePlayerStats::sequenceUnlockState.KeyFor(2), 1);
-    bot->sequencesToComplete = 2;
+    bot = nullptr;
+    ui::Scenes::Reset();
+    ui::HistoryApi::Reset();
+    if (ownAudio_) engine::Audio::SetCurrent(nullptr);
+    if (ownDevice_) engine::Device::SetServices(nullptr);
+    ownAudio_ = ownDevice_ = false;
+    script_.clear();
+    std::fill(std::begin(keysHeld_), std::end(keysHeld_), false);
   }
 
   // One frame as the program runs it: the scripted hand or the bot's, then the frame.
@@ -96,6 +128,7 @@ class PlayedGame : public ::testing::Test {
       bot->FeedInput(in);
     }
     scene->Frame(FRAME);
+    if (watch) watch();
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) Frame();
@@ -209,6 +242,42 @@ class PlayedGame : public ::testing::Test {
   };
   std::deque<Step> script_;
   bool keysHeld_[engine::KEY_COUNT] = {};
+  bool ownAudio_ = false, ownDevice_ = false;  // put in by Start, taken out by Stop
+};
+
+// The test fixture: the game on an in-memory store that outlives its starts. Built by default at
+// once, as --lang gives `lang`, in a `width` x `height` window, with today's daily reward taken,
+// silent audio and the headless device; a fixture that starts the game itself passes `Later`.
+class PlayedGame : public ::testing::Test, public WholeGame {
+ protected:
+  engine::Prefs prefs;  // in memory
+  engine::AudioEngine audio;
+  engine::HeadlessDeviceServices device;
+
+  explicit PlayedGame(int width = 540, int height = 960, std::string lang = "") {
+    GameStart start;
+    start.audio = &audio;
+    start.device = &device;
+    start.dailyRewardTaken = true;
+    start.width = width;
+    start.height = height;
+    start.options.lang = std::move(lang);
+    Start(start);
+  }
+  struct Later {};
+  explicit PlayedGame(Later) {}
+  ~PlayedGame() override { Stop(); }  // while the store and the audio engine are still here
+
+  using WholeGame::Start;
+  void Start(const GameStart& start) { WholeGame::Start(prefs, start); }
+
+  // The tutorial done: the second sequence, the first whose clock runs out, is the one played next
+  // (by the bot too, when the game runs already).
+  void PastTheTutorial() {
+    prefs.SetInt(progress::PuzzlePlayerStats::sequenceCompleted.KeyFor(1), 1);
+    prefs.SetInt(progress::PuzzlePlayerStats::sequenceUnlockState.KeyFor(2), 1);
+    if (bot) bot->sequencesToComplete = 2;
+  }
 };
 
 }  // namespace mavrel::apptest

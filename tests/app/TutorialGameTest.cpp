@@ -4,28 +4,20 @@
 // which a second tutorial within the cool-down does not.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/GameScene.h"
 #include "board/GridController.h"
 #include "board/GridControllerBehaviour.h"
-#include "devtools/AutoplayBot.h"
 #include "devtools/ModePlans.h"
 #include "engine/Canvas.h"
-#include "engine/Clock.h"
 #include "engine/Platform.h"
-#include "engine/Prefs.h"
-#include "engine/Random.h"
-#include "engine/Resources.h"
-#include "engine/Scene.h"
 #include "game/GameController.h"
 #include "game/TutorialGameMode.h"
 #include "progress/PuzzlePlayerStats.h"
 #include "services/Analytics.h"
+#include "tests/app/PlayedGame.h"
 #include "ui/FingerTutorialController.h"
-#include "ui/HistoryApi.h"
 #include "ui/Scenes.h"
 
 using namespace mavrel;
@@ -41,54 +33,21 @@ std::string Text(const model::Grid& grid) {
   return out;
 }
 
-struct TutorialGame : ::testing::Test {
-  engine::Prefs prefs;  // in memory, kept between the runs of a test
-  std::unique_ptr<engine::Scene> scene;
-  devtools::AutoplayBot* bot = nullptr;
-
-  TutorialGame() {
-    engine::Resources::SetRoot(std::string(MAVREL_SOURCE_DIR) + "/assets");
-    engine::Prefs::SetCurrent(&prefs);
+// Starts of the game on a store kept between the runs of a test.
+struct TutorialGame : apptest::PlayedGame {
+  TutorialGame() : PlayedGame(Later{}) {
     // Today's daily reward is taken, so that the only box is the tutorial's.
     prefs.SetString("zirozoplayer.daily.reward.last.received", NOW.ToString());
     prefs.SetString("zirozoplayer.daily.reward.streak.started", NOW.ToString());
   }
-  ~TutorialGame() override { Stop(); }
 
   void Start(const engine::DateTime& now) {
-    Stop();
-    engine::Clock::Set(now);
-    engine::Random::Seed(5);
-    engine::Device::ClearQuit();
-    scene = std::make_unique<engine::Scene>();
-    scene->input().screenWidth = 540;
-    scene->input().screenHeight = 960;
-    app::Options options;
-    options.noAdverts = true;  // no doubled box
-    app::BuildGameScene(*scene, options);
-    bot = &scene->Root().AddChild("AutoplayBot").AddComponent<devtools::AutoplayBot>();
+    apptest::GameStart start;
+    start.now = now;
+    start.seed = 5;
+    start.options.noAdverts = true;  // no doubled box
+    PlayedGame::Start(start);
   }
-  void Stop() {
-    if (!scene) return;
-    scene->Quit();
-    scene.reset();
-    ui::Scenes::Reset();
-    ui::HistoryApi::Reset();
-  }
-  void Frame() {
-    scene->input().BeginFrame();
-    if (bot->Enabled()) bot->FeedInput(scene->input());
-    scene->Frame(1.0 / 60.0);
-  }
-  template <class Done>
-  bool RunUntil(Done done, double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-      Frame();
-      if (done()) return true;
-    }
-    return false;
-  }
-  std::string Shown() const { return ui::Scenes::LastShownScene().Name(); }
   game::TutorialGameMode* Tutorial() const {
     return dynamic_cast<game::TutorialGameMode*>(game::GameController::Instance().gameMode().get());
   }

@@ -2,23 +2,18 @@
 // (its store, clock, random draws, navigation, singletons, quit request) never reaches the other.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
-#include "app/GameScene.h"
-#include "devtools/AutoplayBot.h"
 #include "engine/Clock.h"
 #include "engine/Context.h"
 #include "engine/Platform.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
-#include "engine/Resources.h"
-#include "engine/Scene.h"
 #include "game/GameController.h"
 #include "core/Globals.h"
 #include "model/SequenceLoader.h"
 #include "progress/PuzzlePlayerStats.h"
-#include "ui/HistoryApi.h"
+#include "tests/app/PlayedGame.h"
 #include "ui/Scenes.h"
 
 using namespace mavrel;
@@ -26,34 +21,24 @@ using namespace mavrel;
 namespace {
 
 // One game: its context, an in-memory store in it, the whole game scene and the bot.
-struct Game {
+struct Game : apptest::WholeGame {
   engine::Context context;
-  std::unique_ptr<engine::Scene> scene;
-  devtools::AutoplayBot* bot = nullptr;
 
   Game(uint64_t seed, const engine::DateTime& now) {
     engine::ContextScope use(context);
-    engine::Resources::SetRoot(std::string(MAVREL_SOURCE_DIR) + "/assets");
-    engine::Random::Seed(seed);
-    engine::Clock::Set(now);
-    scene = std::make_unique<engine::Scene>();
-    scene->input().screenWidth = 540;
-    scene->input().screenHeight = 960;
-    app::BuildGameScene(*scene, {});
-    bot = &scene->Root().AddChild("AutoplayBot").AddComponent<devtools::AutoplayBot>();
+    apptest::GameStart start;
+    start.now = now;
+    start.seed = seed;
+    Start(engine::Prefs::Current(), start);  // the context's own store
   }
-  ~Game() {
+  ~Game() override {
     engine::ContextScope use(context);
-    scene->Quit();
-    scene.reset();
+    Stop();
   }
+  // One frame of this game, its bot acting in its context.
   void Frame() {
-    scene->input().BeginFrame();
-    if (bot->Enabled()) {
-      engine::ContextScope use(context);
-      bot->FeedInput(scene->input());
-    }
-    scene->Frame(1.0 / 60.0);
+    engine::ContextScope use(context);
+    WholeGame::Frame();
   }
   // Reads something of this game (its statics answer from its context).
   template <class F>
