@@ -129,6 +129,7 @@ int main(int argc, char** argv) {
     bot.plan = devtools::MakeModePlan(options.autoplayMode, options.autoplayPictures);
     application.inputFilter = [&bot](engine::InputState& input) { bot.FeedInput(input); };
   }
+  if (audioOutput) application.afterFrame = [&audioOutput] { audioOutput->Update(); };
   int code = application.Run(run);
   prefs.Save();
   services::Analytics::CloseLog();

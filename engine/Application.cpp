@@ -45,6 +45,7 @@ bool Application::Step() {
     ++undrawn_;
   }
   stats_.Add(std::chrono::duration<double>((waiting - polled) + (Clock::now() - started)).count());
+  if (afterFrame) afterFrame();
   return !Device::QuitRequested();
 }
 

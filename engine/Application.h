@@ -35,6 +35,8 @@ class Application {
   // Called every frame after the backend sampled the input and before the frame runs, so that a
   // driver (the autoplay bot) can act as the player's hand.
   std::function<void(InputState&)> inputFilter;
+  // Called after every frame on this thread (the program lets its audio output start there).
+  std::function<void()> afterFrame;
 
   // The work time of the frames run so far (resting and waiting for a frame's turn left out).
   const FrameStats& Stats() const { return stats_; }

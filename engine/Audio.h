@@ -52,6 +52,9 @@ struct AudioEvent {
 class AudioOutput {
  public:
   virtual ~AudioOutput() = default;
+  // Called on the main thread after every frame. An output whose device is opened in the background
+  // starts pulling here, so that only the main thread ever switches the engine's output on.
+  virtual void Update() {}
 };
 
 class AudioEngine {

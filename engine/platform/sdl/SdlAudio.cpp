@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 
 #include "engine/Log.h"
 #include "engine/platform/sdl/SdlLibraries.h"
@@ -35,13 +37,12 @@ class SdlAudioOutput : public AudioOutput {
   SDL_AudioDeviceID device_;
 };
 
-}  // namespace
-
-std::unique_ptr<AudioOutput> OpenAudioOutput(AudioEngine& engine) {
-  SdlLibraries libraries;
-  if (!libraries.Ok() || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    Log::Warning(std::string("No audio device, the game runs silent: ") + SDL_GetError());
-    return nullptr;
+// Opens the default device, paused; 0 and the reason when there is none. Touches neither the engine
+// nor the log, so it may run on any thread.
+SDL_AudioDeviceID OpenDevice(AudioEngine& engine, std::string& problem) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    problem = SDL_GetError();
+    return 0;
   }
   SDL_AudioSpec want{};
   want.freq = AUDIO_SAMPLE_RATE;
@@ -54,12 +55,69 @@ std::unique_ptr<AudioOutput> OpenAudioOutput(AudioEngine& engine) {
   // No changes allowed: SDL converts to whatever the device really runs at.
   SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (device == 0) {
-    Log::Warning(std::string("No audio device, the game runs silent: ") + SDL_GetError());
+    problem = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return nullptr;
   }
-  Log::Info(std::string("Audio: ") + (SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?") +
-            " device open, 48000 Hz stereo");
+  return device;
+}
+
+void SayOpened(SDL_AudioDeviceID device, const std::string& problem) {
+  if (device == 0) Log::Warning("No audio device, the game runs silent: " + problem);
+  else
+    Log::Info(std::string("Audio: ") + (SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?") +
+              " device open, 48000 Hz stereo");
+}
+
+// Opens the device on a thread of its own while the window shows its first frames (finding a sound
+// server can take a tenth of a second), and starts it pulling at the first frame after that.
+class BackgroundAudioOutput : public AudioOutput {
+ public:
+  explicit BackgroundAudioOutput(AudioEngine& engine) : engine_(engine) {
+    opener_ = std::thread([this] {
+      device_ = libraries_.Ok() ? OpenDevice(engine_, problem_) : 0;
+      if (!libraries_.Ok()) problem_ = "SDL did not start";
+      opened_.store(true, std::memory_order_release);
+      // Wakes a frame loop that rests, so that the sound starts at once.
+      SDL_Event wake{};
+      wake.type = SDL_USEREVENT;
+      SDL_PushEvent(&wake);
+    });
+  }
+  ~BackgroundAudioOutput() override {
+    if (opener_.joinable()) opener_.join();
+    if (!output_ && device_ != 0) {
+      SDL_CloseAudioDevice(device_);
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    output_.reset();
+  }
+  void Update() override {
+    if (done_ || !opened_.load(std::memory_order_acquire)) return;
+    done_ = true;
+    opener_.join();
+    SayOpened(device_, problem_);
+    if (device_ != 0) output_ = std::make_unique<SdlAudioOutput>(engine_, device_);
+  }
+
+ private:
+  SdlLibraries libraries_;  // made here, on the main thread, before the opener starts
+  AudioEngine& engine_;
+  std::thread opener_;
+  std::atomic<bool> opened_{false};
+  bool done_ = false;
+  SDL_AudioDeviceID device_ = 0;
+  std::string problem_;
+  std::unique_ptr<SdlAudioOutput> output_;
+};
+
+}  // namespace
+
+std::unique_ptr<AudioOutput> OpenAudioOutput(AudioEngine& engine) {
+  SdlLibraries libraries;
+  std::string problem = "SDL did not start";
+  const SDL_AudioDeviceID device = libraries.Ok() ? OpenDevice(engine, problem) : 0;
+  SayOpened(device, problem);
+  if (device == 0) return nullptr;
   return std::make_unique<SdlAudioOutput>(engine, device);
 }
 
@@ -68,7 +126,7 @@ std::unique_ptr<AudioOutput> CreateAudioOutput(AudioEngine& engine, bool headles
     Log::Info("Audio: headless, no device is opened; the game runs silent");
     return nullptr;
   }
-  return OpenAudioOutput(engine);
+  return std::make_unique<BackgroundAudioOutput>(engine);
 }
 
 }  // namespace mavrel::engine::sdl

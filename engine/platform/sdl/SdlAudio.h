@@ -11,7 +11,9 @@ namespace mavrel::engine::sdl {
 // line, when there is no device; the game then runs silent.
 std::unique_ptr<AudioOutput> OpenAudioOutput(AudioEngine& engine);
 
-// The program's call: headless never opens a device (one log line says so); otherwise OpenAudioOutput.
+// The program's call: headless never opens a device (one log line says so); otherwise the device is
+// opened on a thread of its own and starts pulling at the first `Update` after (the frame loop calls
+// it after every frame), so the window does not wait for the sound server.
 std::unique_ptr<AudioOutput> CreateAudioOutput(AudioEngine& engine, bool headless);
 
 }  // namespace mavrel::engine::sdl

@@ -4,17 +4,21 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <mutex>
 #include <string>
 
 #include "engine/Log.h"
 
 namespace mavrel::engine::sdl {
 namespace {
+// Objects of the backend are made on the main thread and, for the audio device, on its opener.
+std::mutex gMutex;
 int gUsers = 0;
 bool gOk = false;
 }  // namespace
 
 SdlLibraries::SdlLibraries() {
+  std::lock_guard<std::mutex> lock(gMutex);
   if (gUsers++ == 0) {
     gOk = true;
     if (SDL_Init(0) != 0) {
@@ -34,6 +38,7 @@ SdlLibraries::SdlLibraries() {
 }
 
 SdlLibraries::~SdlLibraries() {
+  std::lock_guard<std::mutex> lock(gMutex);
   if (--gUsers == 0) {
     IMG_Quit();
     TTF_Quit();
