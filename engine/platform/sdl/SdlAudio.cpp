@@ -4,7 +4,6 @@
 
 #include <atomic>
 #include <string>
-#include <thread>
 
 #include "engine/Log.h"
 #include "engine/platform/sdl/SdlLibraries.h"
@@ -73,18 +72,15 @@ void SayOpened(SDL_AudioDeviceID device, const std::string& problem) {
 class BackgroundAudioOutput : public AudioOutput {
  public:
   explicit BackgroundAudioOutput(AudioEngine& engine) : engine_(engine) {
-    opener_ = std::thread([this] {
-      device_ = libraries_.Ok() ? OpenDevice(engine_, problem_) : 0;
-      if (!libraries_.Ok()) problem_ = "SDL did not start";
+    // An SDL thread, so that SDL frees what it keeps per thread (its error text) when it ends.
+    opener_ = libraries_.Ok() ? SDL_CreateThread(&BackgroundAudioOutput::Open, "audio-open", this) : nullptr;
+    if (!opener_) {
+      problem_ = libraries_.Ok() ? SDL_GetError() : "SDL did not start";
       opened_.store(true, std::memory_order_release);
-      // Wakes a frame loop that rests, so that the sound starts at once.
-      SDL_Event wake{};
-      wake.type = SDL_USEREVENT;
-      SDL_PushEvent(&wake);
-    });
+    }
   }
   ~BackgroundAudioOutput() override {
-    if (opener_.joinable()) opener_.join();
+    Join();
     if (!output_ && device_ != 0) {
       SDL_CloseAudioDevice(device_);
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -94,15 +90,30 @@ class BackgroundAudioOutput : public AudioOutput {
   void Update() override {
     if (done_ || !opened_.load(std::memory_order_acquire)) return;
     done_ = true;
-    opener_.join();
+    Join();
     SayOpened(device_, problem_);
     if (device_ != 0) output_ = std::make_unique<SdlAudioOutput>(engine_, device_);
   }
 
  private:
+  static int Open(void* data) {
+    auto* self = static_cast<BackgroundAudioOutput*>(data);
+    self->device_ = OpenDevice(self->engine_, self->problem_);
+    self->opened_.store(true, std::memory_order_release);
+    // Wakes a frame loop that rests, so that the sound starts at once.
+    SDL_Event wake{};
+    wake.type = SDL_USEREVENT;
+    SDL_PushEvent(&wake);
+    return 0;
+  }
+  void Join() {
+    if (opener_) SDL_WaitThread(opener_, nullptr);
+    opener_ = nullptr;
+  }
+
   SdlLibraries libraries_;  // made here, on the main thread, before the opener starts
   AudioEngine& engine_;
-  std::thread opener_;
+  SDL_Thread* opener_ = nullptr;
   std::atomic<bool> opened_{false};
   bool done_ = false;
   SDL_AudioDeviceID device_ = 0;
