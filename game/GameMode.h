@@ -31,28 +31,33 @@ class GameMode {
   virtual void OnPictureComplete() = 0;
   // The whole game is won.
   virtual void OnGameComplete() = 0;
-  virtual bool IsGameCompleted() const = 0;
+  // Whether the whole game is won; modes without an end are never done.
+  virtual bool IsGameCompleted() const { return false; }
   // Time or moves ran out on the current picture.
   virtual void OnPictureFailed() = 0;
   virtual void OnGameFailed() = 0;
   // A new game of the same mode from its beginning: CreateNew(), then Start().
   virtual void OnRestart();
   // Whether the in-game help for first-time players is to be shown now.
-  virtual bool DisplayTutorial() const = 0;
+  virtual bool DisplayTutorial() const { return false; }
   // The picture and start arrangement to show now.
   virtual model::LevelShufflePair& GetCurrentLevel() = 0;
-  virtual std::shared_ptr<model::Sequence> GetSelectedSequence() const = 0;
+  virtual std::shared_ptr<model::Sequence> GetSelectedSequence() const { return selectedSequence; }
+  // What happens in play, told to the mode; a mode that does not care leaves them as they are.
   // A time card of that size was spent.
-  virtual void OnTimeCardUsed(progress::TimeCardSize size) = 0;
+  virtual void OnTimeCardUsed(progress::TimeCardSize size) { (void)size; }
   // The clock's hurry-up warning fired.
-  virtual void OnHurryUp() = 0;
+  virtual void OnHurryUp() {}
   // A drag was completed; `previousGrid` is a snapshot from before it.
-  virtual void OnGridUpdate(model::Grid& currentGrid, model::Grid& previousGrid) = 0;
-  virtual void OnGameSceneVisible() = 0;
+  virtual void OnGridUpdate(model::Grid& currentGrid, model::Grid& previousGrid) {
+    (void)currentGrid;
+    (void)previousGrid;
+  }
+  virtual void OnGameSceneVisible() {}
   // The shuffle animation is over and play begins.
-  virtual void AfterShuffle() = 0;
-  virtual void CorrectImageShown(bool shown) = 0;
-  virtual void PlayerIsTouchingGrid(bool touching) = 0;
+  virtual void AfterShuffle() {}
+  virtual void CorrectImageShown(bool shown) { (void)shown; }
+  virtual void PlayerIsTouchingGrid(bool touching) { (void)touching; }
   // Restores a saved running game into this object; the default has nothing to restore.
   virtual GameMode& LoadMode() { return *this; }
   // Resets this object to the start of a new game; the default has nothing to reset.

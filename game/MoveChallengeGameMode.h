@@ -77,23 +77,16 @@ class MoveChallengeGameMode : public GameMode, public PersistGameMode {
   model::LevelShufflePair& GetCurrentLevel() override { return currentLevel; }
   std::shared_ptr<model::Sequence> GetSelectedSequence() const override { return selectedSequence; }
   // Completion is decided when a shape is solved.
-  bool IsGameCompleted() const override { return false; }
   void OnGameComplete() override {}
   // The next shape, or the end of a won game (the board slides out, then the result scene).
   void OnPictureComplete() override;
   void OnPictureFailed() override { OnGameFailed(); }
   // The moves ran out: the game ends with the boxes earned so far.
   void OnGameFailed() override;
-  bool DisplayTutorial() const override { return false; }
-  void OnTimeCardUsed(progress::TimeCardSize) override {}
-  void OnHurryUp() override {}
   // A drag that changed the board costs a move and is saved at once; one that did not is free.
   void OnGridUpdate(model::Grid& currentGrid, model::Grid& previousGrid) override;
   // The earned boxes shown, and the saved game (re)written and marked running.
   void OnGameSceneVisible() override;
-  void AfterShuffle() override {}
-  void CorrectImageShown(bool) override {}
-  void PlayerIsTouchingGrid(bool) override {}
 
   int getPicturesPassed() const override { return picturesPassed; }
   int getCurrentLevelReached() const override { return currentLevelReached; }

@@ -25,7 +25,6 @@ class NormalGameMode : public GameMode {
   // The sequence back to its start with fresh shuffles (harder ones in hard play).
   GameMode& CreateNew() override;
   model::LevelShufflePair& GetCurrentLevel() override;
-  std::shared_ptr<model::Sequence> GetSelectedSequence() const override { return selectedSequence; }
   // The picture just solved is the last one.
   bool IsGameCompleted() const override;
   // The last picture completes the game; any other adds 2 seconds and switches to the next.
@@ -38,12 +37,6 @@ class NormalGameMode : public GameMode {
   bool DisplayTutorial() const override;
   // One card of that size less (the clock adds the seconds) and the card's sound.
   void OnTimeCardUsed(progress::TimeCardSize size) override;
-  void OnHurryUp() override {}
-  void OnGridUpdate(model::Grid&, model::Grid&) override {}
-  void OnGameSceneVisible() override {}
-  void AfterShuffle() override {}
-  void CorrectImageShown(bool) override {}
-  void PlayerIsTouchingGrid(bool) override {}
 
   // Moves to the next picture and returns it.
   model::LevelShufflePair& LoadNextPicture();

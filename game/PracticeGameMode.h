@@ -22,21 +22,11 @@ class PracticeGameMode : public GameMode {
   // Init(), the picture with a fresh shuffle, and a sequence whose clock is endless.
   GameMode& CreateNew() override;
   model::LevelShufflePair& GetCurrentLevel() override { return currentLevel; }
-  std::shared_ptr<model::Sequence> GetSelectedSequence() const override { return selectedSequence; }
-  bool IsGameCompleted() const override { return false; }
   void OnPictureComplete() override { OnGameComplete(); }
   // One more picture solved in practice; the sequence menu becomes the navigation root.
   void OnGameComplete() override;
   void OnPictureFailed() override {}
   void OnGameFailed() override {}
-  bool DisplayTutorial() const override { return false; }
-  void OnTimeCardUsed(progress::TimeCardSize) override {}
-  void OnHurryUp() override {}
-  void OnGridUpdate(model::Grid&, model::Grid&) override {}
-  void OnGameSceneVisible() override {}
-  void AfterShuffle() override {}
-  void CorrectImageShown(bool) override {}
-  void PlayerIsTouchingGrid(bool) override {}
 
   // Picture 1 at difficulty 1 with a random prepared shuffle.
   static model::LevelShufflePair GetNextLevel();

@@ -30,8 +30,6 @@ class SurvivalGameMode : public GameMode {
   // Init(), the first picture, and a new 120-second sequence.
   GameMode& CreateNew() override;
   model::LevelShufflePair& GetCurrentLevel() override { return currentLevel; }
-  std::shared_ptr<model::Sequence> GetSelectedSequence() const override { return selectedSequence; }
-  bool IsGameCompleted() const override { return false; }
   // 10 seconds more, one picture more, the next (harder) picture, and the boxes earned so far shown.
   void OnPictureComplete() override;
   void OnGameComplete() override {}
@@ -39,14 +37,6 @@ class SurvivalGameMode : public GameMode {
   // The clock ran out: the best run is kept and the run ends on the level-completed scene with the
   // boxes for the pictures solved (one transaction with what the score panel credits).
   void OnGameFailed() override;
-  bool DisplayTutorial() const override { return false; }
-  void OnTimeCardUsed(progress::TimeCardSize) override {}
-  void OnHurryUp() override {}
-  void OnGridUpdate(model::Grid&, model::Grid&) override {}
-  void OnGameSceneVisible() override {}
-  void AfterShuffle() override {}
-  void CorrectImageShown(bool) override {}
-  void PlayerIsTouchingGrid(bool) override {}
 
   // The list entry picturesPassed mod count, its picture and a random shuffle of the difficulty
   // for the pictures solved.

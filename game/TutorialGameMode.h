@@ -136,7 +136,6 @@ class TutorialGameMode : public GameMode {
   // Init(); the first picture; a sequence of its own: number 1, an endless clock, a lower box.
   GameMode& CreateNew() override;
   model::LevelShufflePair& GetCurrentLevel() override { return currentLevel; }
-  std::shared_ptr<model::Sequence> GetSelectedSequence() const override { return selectedSequence; }
   // The tutorial's picture with the current stage's start.
   model::LevelShufflePair GetNextLevel() const;
   model::LevelShufflePair LoadNextPicture() const { return GetNextLevel(); }
@@ -152,12 +151,9 @@ class TutorialGameMode : public GameMode {
   void OnTimeCardUsed(progress::TimeCardSize size) override;
   // In free play of the last stage: back to the time cards, with the board and clock put back.
   void OnHurryUp() override;
-  bool IsGameCompleted() const override { return false; }
-  bool DisplayTutorial() const override { return false; }
   // Time running out has no consequence beyond the clock stopping.
   void OnPictureFailed() override {}
   void OnGameFailed() override {}
-  void PlayerIsTouchingGrid(bool) override {}
   // Counts the idle time; replays the hint after 4 idle seconds in stages 1 to 3.
   void OnUpdate(float deltaTime) override;
 

@@ -22,7 +22,7 @@ struct CardRowCarousel {
   // Nothing while frozen or dragged; else one step of the glide, and the cards placed.
   void Step();
   void JumpTo(int cardNumber);
-  // A drag of `offset` screen widths; the cards follow at once.
+  // A drag of `offset` canvas widths; the cards follow at once.
   void FreeMove(float offset);
   // One card on, but not past the last.
   void SetToNext() { motion.SetToNext(static_cast<int>(cards.size())); }

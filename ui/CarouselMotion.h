@@ -1,5 +1,5 @@
 // The movement the three menu carousels share: cards 925 apart, a 0.11 s smooth-step glide to the
-// chosen card, drags that move 1.2 cards per screen width, and the nearest-card rule.
+// chosen card, drags that move 1.2 cards per width of the shown canvas, and the nearest-card rule.
 #pragma once
 
 #include "engine/Time.h"
@@ -17,7 +17,7 @@ class CarouselMotion {
  public:
   static constexpr float cardDistance = 925;
   static constexpr float stepduration = 0.11f;
-  static constexpr float DRAG_FACTOR = -1.2f;     // cards per screen width of drag (right shows lower numbers)
+  static constexpr float DRAG_FACTOR = -1.2f;     // cards per canvas width of drag (right shows lower numbers)
   static constexpr float ARRIVAL_BAND = 0.1f;     // |position - target| below this has arrived
   static constexpr double INITIAL_START_TIME = -0.22;
 
@@ -42,7 +42,7 @@ class CarouselMotion {
   // One step of the glide (3u^2 - 2u^3 over 0.11 s of game time), landing on the target after it.
   void MoveTowardsTarget();
   bool IsAtTargetPosition() const;
-  // A drag of `offset` screen widths from the chosen card.
+  // A drag of `offset` canvas widths from the chosen card.
   void FreeMove(float offset);
   void SetToPrevious();
   // One card on, but not past card `lastCard`.

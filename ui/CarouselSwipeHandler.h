@@ -42,7 +42,8 @@ class CarouselSwipeHandler : public input::TouchListener {
   CarouselMoves moves_;
 };
 
-// The horizontal movement of the gesture's first event since it began, in screen widths.
+// The horizontal movement of the gesture's first event since it began, in widths of the canvas the
+// window shows (its side bars left out).
 float SwipeOffset(const input::InputEventList& events);
 
 }  // namespace mavrel::ui

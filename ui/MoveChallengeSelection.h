@@ -21,7 +21,7 @@ class MoveChallengeSelection {
   static const std::vector<engine::Node*>& Cards();
 
   static void SetSelectedSequence(int cardNumber);
-  // A drag of `offset` screen widths; every card shows its statistics face.
+  // A drag of `offset` canvas widths; every card shows its statistics face.
   static void FreeMove(float offset);
   static void SetToPrevious();
   static void SetToNext();

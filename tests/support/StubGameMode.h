@@ -22,20 +22,10 @@ class StubGameMode : public game::GameMode {
   void InitGameMode(std::shared_ptr<model::Sequence> seq) override { selectedSequence = std::move(seq); }
   void OnPictureComplete() override {}
   void OnGameComplete() override {}
-  bool IsGameCompleted() const override { return false; }
   void OnPictureFailed() override {}
   void OnGameFailed() override {}
   void OnRestart() override { ++restarts; }
-  bool DisplayTutorial() const override { return false; }
   model::LevelShufflePair& GetCurrentLevel() override { return selectedSequence->GetCurrentLevel(); }
-  std::shared_ptr<model::Sequence> GetSelectedSequence() const override { return selectedSequence; }
-  void OnTimeCardUsed(progress::TimeCardSize) override {}
-  void OnHurryUp() override {}
-  void OnGridUpdate(model::Grid&, model::Grid&) override {}
-  void OnGameSceneVisible() override {}
-  void AfterShuffle() override {}
-  void CorrectImageShown(bool) override {}
-  void PlayerIsTouchingGrid(bool) override {}
   void Start() override {
     if (startAnnounces) GameMode::Start();
   }
