@@ -32,6 +32,15 @@ struct DragScene : BoardScene {
     out << "mouse-drag " << a.x << " " << a.y << " " << b.x << " " << b.y << " " << moves << "\nwait 3\n";
     return out.str();
   }
+  // A press on the tile at (row, column) that moves 50 pixels right a frame for six frames, then lets go.
+  std::string SlowDragRight(int row, int column) {
+    engine::Vec2 a = Screen(static_cast<float>(column), static_cast<float>(row));
+    std::ostringstream o;
+    o << "mouse-down " << a.x << " " << a.y << "\n";
+    for (int i = 1; i <= 6; ++i) o << "+1 mouse-move " << a.x + 50 * i << " " << a.y << "\n";
+    o << "+1 mouse-up " << a.x + 300 << " " << a.y << "\n";
+    return o.str();
+  }
   void DragAndRelease(int row, int column, float dx, float dy, int moves = 12) {
     Play(Drag(row, column, dx, dy, moves));
     PlayOut(3);
@@ -204,12 +213,7 @@ TEST_F(DragScene, SwitchingTouchOffMidDragEndsItWithoutChangingTheBoard) {
 
 TEST_F(DragScene, TimeUpForgetsTheDragWithoutTouchingTheBoard) {
   StartPicture(DISTINCT, "4,1,2,3,5,6,7,8,9,10,11,12,13,14,15,16");
-  engine::Vec2 a = Screen(2, 2);
-  std::ostringstream o;
-  o << "mouse-down " << a.x << " " << a.y << "\n";
-  for (int i = 1; i <= 6; ++i) o << "+1 mouse-move " << a.x + 50 * i << " " << a.y << "\n";
-  o << "+1 mouse-up " << a.x + 300 << " " << a.y << "\n";
-  Play(o.str());
+  Play(SlowDragRight(2, 2));
   Step(5);
   EXPECT_GE(board.tileMoveController->rowIndex, 0);
   controller->Broadcast<game::TimeUpMessage>();
@@ -227,12 +231,7 @@ TEST_F(DragScene, TimeUpForgetsTheDragWithoutTouchingTheBoard) {
 // its release changes nothing, and the next drag moves the new board as usual.
 TEST_F(DragScene, ABoardPutBackMidDragForgetsTheDrag) {
   StartPicture(DISTINCT, "4,1,2,3,5,6,7,8,9,10,11,12,13,14,15,16");
-  engine::Vec2 a = Screen(2, 2);
-  std::ostringstream o;
-  o << "mouse-down " << a.x << " " << a.y << "\n";
-  for (int i = 1; i <= 6; ++i) o << "+1 mouse-move " << a.x + 50 * i << " " << a.y << "\n";
-  o << "+1 mouse-up " << a.x + 300 << " " << a.y << "\n";
-  Play(o.str());
+  Play(SlowDragRight(2, 2));
   Step(5);
   ASSERT_GE(board.tileMoveController->rowIndex, 0);
   Grid().OverwriteShuffled(model::LevelDefinition(1, "2,1,3,4,5,6,7,8,9,10,11,12,13,14,15,16"));
