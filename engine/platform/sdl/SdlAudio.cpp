@@ -60,13 +60,6 @@ SDL_AudioDeviceID OpenDevice(AudioEngine& engine, std::string& problem) {
   return device;
 }
 
-void SayOpened(SDL_AudioDeviceID device, const std::string& problem) {
-  if (device == 0) Log::Warning("No audio device, the game runs silent: " + problem);
-  else
-    Log::Info(std::string("Audio: ") + (SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?") +
-              " device open, 48000 Hz stereo");
-}
-
 // Opens the device on a thread of its own while the window shows its first frames (finding a sound
 // server can take a tenth of a second), and starts it pulling at the first frame after that.
 class BackgroundAudioOutput : public AudioOutput {
@@ -91,8 +84,13 @@ class BackgroundAudioOutput : public AudioOutput {
     if (done_ || !opened_.load(std::memory_order_acquire)) return;
     done_ = true;
     Join();
-    SayOpened(device_, problem_);
-    if (device_ != 0) output_ = std::make_unique<SdlAudioOutput>(engine_, device_);
+    if (device_ == 0) {
+      Log::Warning("No audio device, the game runs silent: " + problem_);
+      return;
+    }
+    Log::Info(std::string("Audio: ") + (SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?") +
+              " device open, 48000 Hz stereo");
+    output_ = std::make_unique<SdlAudioOutput>(engine_, device_);
   }
 
  private:
@@ -122,15 +120,6 @@ class BackgroundAudioOutput : public AudioOutput {
 };
 
 }  // namespace
-
-std::unique_ptr<AudioOutput> OpenAudioOutput(AudioEngine& engine) {
-  SdlLibraries libraries;
-  std::string problem = "SDL did not start";
-  const SDL_AudioDeviceID device = libraries.Ok() ? OpenDevice(engine, problem) : 0;
-  SayOpened(device, problem);
-  if (device == 0) return nullptr;
-  return std::make_unique<SdlAudioOutput>(engine, device);
-}
 
 std::unique_ptr<AudioOutput> CreateAudioOutput(AudioEngine& engine, bool headless) {
   if (headless) {

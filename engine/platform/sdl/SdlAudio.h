@@ -7,13 +7,10 @@
 
 namespace mavrel::engine::sdl {
 
-// Opens the default audio device, fed by `engine` from SDL's audio thread. nullptr, with one log
-// line, when there is no device; the game then runs silent.
-std::unique_ptr<AudioOutput> OpenAudioOutput(AudioEngine& engine);
-
-// The program's call: headless never opens a device (one log line says so); otherwise the device is
-// opened on a thread of its own and starts pulling at the first `Update` after (the frame loop calls
-// it after every frame), so the window does not wait for the sound server.
+// The program's call: headless never opens a device (one log line says so). Otherwise the default
+// device is opened on a thread of its own and starts pulling `engine`'s mix at the first `Update`
+// after (the frame loop calls it after every frame), so the window does not wait for the sound
+// server. With no device one log line says so and the game runs silent.
 std::unique_ptr<AudioOutput> CreateAudioOutput(AudioEngine& engine, bool headless);
 
 }  // namespace mavrel::engine::sdl
