@@ -61,9 +61,7 @@ TEST_F(GameFlow, TheBotCompletesTwoSequencesAndTheyAreRemembered) {
 
 TEST_F(GameFlow, WhenTheClockRunsOutTheSequenceFailsAndRestarts) {
   // The first sequence is the tutorial, whose clock has no end: the second is played.
-  prefs.SetInt("zirozoplayer.sequence.completed.1", 1);
-  prefs.SetInt("zirozoplayer.sequence.unlocked.2", 1);
-  bot->sequencesToComplete = 2;
+  PastTheTutorial();
   // The bot takes the player to the board, then lets go of it.
   ASSERT_TRUE(RunUntil([this] { return Shown() == "GameRootScene"; }, 60)) << "stuck in " << Shown();
   bot->SetEnabled(false);
