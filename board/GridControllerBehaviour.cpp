@@ -148,6 +148,9 @@ void GridControllerBehaviour::DisplayFinalOrder() {
       .Add(FinalOrderEnd());
   finalOrderAnimation_ = queue;
   queue->Start(*this);
+  // Solved by a drag that the pause ended: the picture's end waits behind the pause menu, as one
+  // under way when the game paused does.
+  if (game::GameController::IsInstantiated() && game::GameController::Instance().paused) queue->Pause();
 }
 
 engine::Routine GridControllerBehaviour::FinalOrderStart(std::shared_ptr<TileContainer> container) {

@@ -66,6 +66,7 @@ void TileMoveController::WhatDidIHit(const input::InputEventList& inputEvents) {
 
 void TileMoveController::ActivateRowAndColumn(const TileSetup& selectedTile) {
   GridController* grid = Controller();
+  selectionShown_ = true;
   grid->HighLightRow(selectedTile.row, true);
   grid->HighLightColumn(selectedTile.column, true);
 }
@@ -120,14 +121,18 @@ void TileMoveController::MoveColumn(const TileSetup& selectedTile, float deltaY)
 }
 
 void TileMoveController::ReleaseObject(const input::InputEventList& inputEvents) {
+  // The drag under way ends here, whatever the events that report the end touched.
   const TileSetup* tile = TouchedTile(inputEvents);
   GridController* grid = Controller();
-  if (tile && grid && isTouchingEnabled()) {
+  if (grid && (tile || selectionShown_) && isTouchingEnabled()) {
     model::Grid previousGrid = grid->shuffledGrid().Clone();
     audio::SoundManager::PlayDropTile();
     UpdateGridByMovement();
     grid->DisplayShuffled();
     game::GameController::Instance().GridUpdated(grid->shuffledGrid(), previousGrid);
+  } else if (!isTouchingEnabled()) {
+    // Dragging was switched off under the finger: no step may be made any more.
+    PutLineBack();
   }
   ResetMovement();
   if (isTouchingEnabled() && GridControllerBehaviour::IsInstantiated() &&
@@ -144,6 +149,7 @@ void TileMoveController::UpdateGridByMovement() {
 }
 
 void TileMoveController::ResetMovement() {
+  selectionShown_ = false;
   movementStarted = false;
   isMovingRow = false;
   isMovingColumn = false;
@@ -151,7 +157,19 @@ void TileMoveController::ResetMovement() {
   columnIndex = -1;
 }
 
-void TileMoveController::OnTimeUp() { ResetMovement(); }
+void TileMoveController::PutLineBack() {
+  if (!selectionShown_) return;
+  if (GridController* grid = Controller()) grid->DisplayShuffled();
+  selectionShown_ = false;
+}
+
+void TileMoveController::OnTimeUp() {
+  PutLineBack();
+  ResetMovement();
+  EnableEmitter(false);
+}
+
+void TileMoveController::ListenStartNextLevel(model::LevelShufflePair&) { ResetMovement(); }
 
 void TileMoveController::EnableEmitter(bool enable) {
   if (psystem) psystem->SetRate(enable ? EMISSION_RATE : 0);

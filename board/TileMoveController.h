@@ -1,5 +1,10 @@
 // Turns the player's finger into line shifts: selects the touched tile's row and column, drags the
 // row or the column with the finger, and on release applies the drag to the board in whole steps.
+//
+// However a drag ends (the finger lifts, the listener is muted under it by a pause or a scene
+// change, the window lets go of the press, the clock runs out) the line comes to rest on whole
+// tiles, unmarked: a release made while dragging is allowed shifts the board and counts as a move;
+// once dragging is switched off the line goes back to its place and the board stays as it was.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +21,9 @@ namespace mavrel::board {
 
 class TileSetup;
 
-class TileMoveController : public input::TouchListener, public game::TimeUpMessage {
+class TileMoveController : public input::TouchListener,
+                           public game::TimeUpMessage,
+                           public game::StartNextLevelMessage {
  public:
   // The trail's emission rate while the finger is on the board.
   static constexpr float EMISSION_RATE = 20;
@@ -34,8 +41,11 @@ class TileMoveController : public input::TouchListener, public game::TimeUpMessa
   void WhatDidIHit(const input::InputEventList& inputEvents);
   void MoveTiles(const input::InputEventList& inputEvents);
   void ReleaseObject(const input::InputEventList& inputEvents);
-  // The clock ran out: the drag is forgotten, the board is not touched.
+  // The clock ran out: a line out goes back to its place and the drag is over; the board model is
+  // not touched.
   void OnTimeUp() override;
+  // A new picture: a drag of the last board is gone with it.
+  void ListenStartNextLevel(model::LevelShufflePair& pair) override;
 
  private:
   static bool isTouchingEnabled();
@@ -45,6 +55,12 @@ class TileMoveController : public input::TouchListener, public game::TimeUpMessa
   void MoveColumn(const TileSetup& selectedTile, float deltaY);
   void UpdateGridByMovement();
   void ResetMovement();
+  // Puts back what this press showed on the board (its marked row and column, its moved line)
+  // without a step: the board is shown again from its model.
+  void PutLineBack();
+
+  // The board shows this press's marks or its moved line.
+  bool selectionShown_ = false;
   void EnableEmitter(bool enable);
   // World movement between the previous and the current screen position (previous minus current).
   engine::Vec3 GetScreenDelta(const input::InputEvent& inputEvent) const;

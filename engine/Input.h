@@ -42,6 +42,7 @@ struct InputState {
   std::vector<Touch> touches;
   MouseState mouse;
   bool backPressed = false;   // Escape or the platform back key, this frame
+  bool wentToBackground = false;  // the window was minimised or hidden (a phone app left), this frame
   std::vector<KeyPress> keys; // keys pressed this frame, in order (held arrows and Tab repeat)
   bool keysHeld[KEY_COUNT] = {};  // keys down now, by Key (a button held from the keyboard reads them)
   int screenWidth = 1080;
@@ -58,6 +59,7 @@ struct InputState {
     for (int i = 0; i < 3; ++i) mouse.pressed[i] = mouse.released[i] = false;
     mouse.wheel = 0;
     backPressed = false;
+    wentToBackground = false;
     textEdits.clear();
     keys.clear();
   }

@@ -36,7 +36,7 @@ bool BaseListener::NeedToConsumeMoreEvents() const {
 }
 
 bool BaseListener::CanConsumeEvent(const InputEvent& inputEvent) {
-  if (inputEvent.phase == InputPhase::ENDED || inputEvent.released) return false;
+  if (inputEvent.phase == InputPhase::ENDED || inputEvent.released || inputEvent.interrupted) return false;
   if (inputEvent.consumerIsActive && !useConsumedEvents) return false;
   return DelayTimePassed(inputEvent);
 }

@@ -30,7 +30,8 @@ class BaseListener : public engine::Component {
   bool SeparateEndAfterMove = false;  // end on OnTouchEndAfterMove instead of OnTouchEnd after a move
   bool stationaryEndsMove = false;    // all events resting ends the current move
   bool useConsumedEvents = false;     // may follow events another listener claimed; claims none itself
-  bool acceptsTouchEvents = true;     // while false the container skips it (it stays registered)
+  bool acceptsTouchEvents = true;     // while false the container skips it (it stays registered) and
+                                      // ends a gesture it is following (TouchListener::Interrupt)
   std::vector<NodeMatcher> activatesOnNodes;  // if any, one must find a held event
 
   // Shared, stateless actions over one event.

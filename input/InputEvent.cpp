@@ -17,6 +17,7 @@ InputEvent& InputEvent::Start(int32_t newId, Vec2 position, int32_t newTapCount)
   currentPosition_ = position;
   tapCount = newTapCount;
   phase = InputPhase::BEGAN;
+  interrupted = false;
   return *this;
 }
 
@@ -74,6 +75,7 @@ void InputEvent::Reset() {
   startTime = -1;
   stationaryStartTime = -1;
   tapCount = 0;
+  interrupted = false;
   touchedObject_ = nullptr;
   rayHitPoint = {};
 }

@@ -31,6 +31,9 @@ class InputEvent {
   float moveStartTime = -1;        // when it first passed the move threshold; <= 0 while not moving
   float stationaryStartTime = -1;  // start of the current run of stationary samples; -1 otherwise
   bool released = false;           // a listener let go of it (or it was reset); cleared by each sample
+  // The gesture that followed it was cut short (TouchListener::Interrupt): no listener takes it
+  // again before it lifts. Cleared when a press starts and when it is reset.
+  bool interrupted = false;
   engine::Vec3 rayHitPoint{};      // world point the detector hit; zero when nothing was hit
   int32_t tapCount = 0;            // quick successive taps this press completes
   InputPhase phase = InputPhase::BEGAN;

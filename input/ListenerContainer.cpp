@@ -63,9 +63,13 @@ void ListenerContainer::ExecuteTouchEvent(const InputEventList& passEvents) {
   } done{*this};
   dispatch_.assign(listeners_.begin(), listeners_.end());
   // A listener removed by a handler is blanked out of the snapshot, so it is not called any more.
+  // One muted in the middle of a gesture (its scene hidden by a pause, a scene change) has that
+  // gesture ended as a lift would end it: a release made while it is muted never reaches it.
   for (size_t i = 0; i < dispatch_.size(); ++i) {
     TouchListener* l = dispatch_[i];
-    if (l && l->acceptsTouchEvents) l->ExecuteTouchEvent(passEvents);
+    if (!l) continue;
+    if (l->acceptsTouchEvents) l->ExecuteTouchEvent(passEvents);
+    else if (l->IsActivated()) l->Interrupt();
   }
 }
 

@@ -29,8 +29,9 @@ class ListenerContainer {
   InputStream& Get(const std::string& name);
   // Clears every listener with its streams and empties the list.
   void Reset();
-  // Each accepting listener, in order, dispatches the live events. A listener added meanwhile joins
-  // from the next dispatch; one removed meanwhile is skipped.
+  // Each accepting listener, in order, dispatches the live events; a muted one that is following a
+  // gesture has it interrupted. A listener added meanwhile joins from the next dispatch; one removed
+  // meanwhile is skipped.
   void ExecuteTouchEvent(const InputEventList& passEvents);
 
   const std::vector<TouchListener*>& listeners() const { return listeners_; }

@@ -83,6 +83,15 @@ void TouchListener::TouchEnded(const InputEventList& inputEvents) {
   ApplyToEvents(releaseEvent);
 }
 
+void TouchListener::Interrupt() {
+  if (!Activated) {
+    Reset();
+    return;
+  }
+  for (InputEvent* e : consumedEvents) e->interrupted = true;
+  TouchEnded(consumedEvents);
+}
+
 void TouchListener::EndListener(const InputEventList& inputEvents) {
   if (moveActivated && SeparateEndAfterMove) OnTouchEndAfterMove().Execute(inputEvents);
   else OnTouchEnd().Execute(inputEvents);
@@ -114,6 +123,9 @@ InputPhase TouchListener::tryToReplaseEndedEvents(InputPhase touchPhase, const I
   size_t ended = 0;
   for (const InputEvent* e : consumed)
     if (e->phase == InputPhase::ENDED) ++ended;
+  // Handing a gesture to fingers that had no part in it would carry on what nobody does any more
+  // (a drag taken over by a finger elsewhere, whose lift then ends nothing).
+  if (ended == consumed.size()) return InputPhase::ENDED;
   if (!GetReplacements(inputEvents, ended, scratch_)) return InputPhase::ENDED;
   std::erase_if(consumed, [](const InputEvent* e) { return e->phase == InputPhase::ENDED; });
   for (InputEvent* e : scratch_) {

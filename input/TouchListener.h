@@ -43,10 +43,18 @@ class TouchListener : public BaseListener {
 
   // Reports the end, releases the held events, and resets the listener even if a handler throws.
   void TouchEnded(const InputEventList& inputEvents);
+  // Ends the gesture under way as a lift would (its end is reported with the held events, which are
+  // released), and no listener takes those presses again until they lift. The container does it to
+  // a listener muted in the middle of a gesture, so that what the gesture moved is never left
+  // half-way; a listener that follows nothing is only reset.
+  void Interrupt();
   // True when every held event rests; then, with `stationaryEndsMove`, the current move ends.
   bool IsStationary();
   // The highest-ranked phase among the events, from BEGAN.
   static InputPhase getPhase(const InputEventList& inputEvents);
+  // With `touchPhase` ENDED while another held event goes on, the lifted events are replaced by free
+  // ones and the phase of the new set is returned; otherwise `touchPhase`. A gesture whose events
+  // all lifted (every gesture of one finger) ends: it belongs to the fingers that made it.
   InputPhase tryToReplaseEndedEvents(InputPhase touchPhase, const InputEventList& inputEvents,
                                      InputEventList& consumed);
   // Up to `count` events that this listener could take, in order; false when fewer exist.

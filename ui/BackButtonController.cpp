@@ -16,6 +16,12 @@
 namespace mavrel::ui {
 
 void BackButtonController::OnUpdate() {
+  // A game whose window goes to the background pauses, as the back key pauses it, and is found
+  // paused when the window comes back.
+  if (scene().input().wentToBackground && Scenes::LastShownScene() == SceneClassOf<GameRootScene>()) {
+    game::GameController::Instance().ShowPauseMenu();
+    return;
+  }
   if (!scene().input().backPressed) return;
   SceneClass last = Scenes::LastShownScene();
   bool click = true;

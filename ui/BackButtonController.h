@@ -1,4 +1,5 @@
-// The hardware back key (Escape on desktops) and the sequence menu's back and settings buttons.
+// The hardware back key (Escape on desktops), the pause of a game whose window goes to the background,
+// and the sequence menu's back and settings buttons.
 #pragma once
 
 #include "engine/Component.h"

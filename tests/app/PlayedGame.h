@@ -209,6 +209,12 @@ class WholeGame {
   void TapAt(engine::Vec2 screen) {
     for (bool down : {true, true, false, false}) script_.push_back({screen, down, false, {}});
   }
+  // The pointer at a window pixel in the next frame, down or up, with the back key (Escape) or not:
+  // one frame of a press played by hand.
+  void Hand(engine::Vec2 screen, bool down, bool back = false) {
+    script_.push_back({screen, down, back, {}});
+    Frame();
+  }
   // The back key (Escape) in the next frame.
   void PressBack() {
     script_.push_back({scene->input().mouse.position, false, true, {}});

@@ -194,14 +194,20 @@ TEST_F(DragScene, SwitchingTouchOffMidDragEndsItWithoutChangingTheBoard) {
   o << "mouse-down " << a.x << " " << a.y << "\n";
   for (int i = 1; i <= 6; ++i) o << "+1 mouse-move " << a.x + 40 * i << " " << a.y << "\n";
   o << "+1 mouse-move " << a.x + 280 << " " << a.y << "\n+1 mouse-up " << a.x + 280 << " " << a.y << "\n";
+  const float rest = Grid().rows()->Get(1)[1].LocalPosition().x;
   Play(o.str());
   Step(6);
-  const float before = Grid().rows()->Get(1)[1].LocalPosition().x;
+  ASSERT_GT(std::fabs(Grid().rows()->Get(1)[1].LocalPosition().x - rest), 0.1f) << "the line is out";
   game::Globals::touchEnabled = false;
   PlayOut(3);
   EXPECT_TRUE(gridUpdates.empty());
   EXPECT_EQ(boardtest::Text(Grid().shuffledGrid()), "4,1,2,3,5,6,7,8,9,10,11,12,13,14,15,16");
-  EXPECT_NEAR(Grid().rows()->Get(1)[1].LocalPosition().x, before, 1e-4f) << "the line stays where the finger left it";
+  // No step may be made any more: the line goes back to its place, so the board shows its model.
+  for (int c = 0; c < 4; ++c)
+    EXPECT_NEAR(Grid().rows()->Get(1)[static_cast<size_t>(c)].LocalPosition().x,
+                Grid().rows()->Get(0)[static_cast<size_t>(c)].LocalPosition().x, 1e-4f)
+        << "column " << c;
+  EXPECT_EQ(board.tilePool->GetUsedCount(), 16);
   EXPECT_FALSE(board.trailEmitter->IsEmitting());
 
   engine::LogCapture capture;
@@ -216,7 +222,12 @@ TEST_F(DragScene, TimeUpForgetsTheDragWithoutTouchingTheBoard) {
   Play(SlowDragRight(2, 2));
   Step(5);
   EXPECT_GE(board.tileMoveController->rowIndex, 0);
+  ASSERT_GT(std::fabs(Grid().rows()->Get(2)[0].LocalPosition().x - Grid().rows()->Get(1)[0].LocalPosition().x), 0.1f);
   controller->Broadcast<game::TimeUpMessage>();
+  for (int c = 0; c < 4; ++c)
+    EXPECT_NEAR(Grid().rows()->Get(2)[static_cast<size_t>(c)].LocalPosition().x,
+                Grid().rows()->Get(1)[static_cast<size_t>(c)].LocalPosition().x, 1e-4f)
+        << "the line is back in its place, column " << c;
   EXPECT_EQ(board.tileMoveController->rowIndex, -1);
   EXPECT_FALSE(board.tileMoveController->isMovingRow);
   EXPECT_FALSE(board.tileMoveController->movementStarted);

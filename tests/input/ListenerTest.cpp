@@ -104,6 +104,39 @@ TEST_F(ListenerTest, ALiftedFingerIsReplacedByAFreeOneOrTheGestureEnds) {
   EXPECT_TRUE(InputEvents::GetInputEvent(2).released);
 }
 
+// A gesture goes on with a free finger only while one of its own is still down: one whose fingers
+// all lifted ends, so a drag is never carried on by a finger that touched somewhere else.
+TEST_F(ListenerTest, AGestureWhoseFingersAllLiftEndsThoughFreeFingersAreDown) {
+  for (int fingers : {1, 2}) {
+    SCOPED_TRACE(std::to_string(fingers) + " finger(s)");
+    auto& p = AddListener<Probe<1>>(10);
+    p.fingerCount = fingers;
+    auto& other = AddListener<Probe<2>>(5);
+    other.fingerCount = 3;  // never activates, never claims
+    std::vector<Touch> down, lift;
+    for (int id = 0; id < fingers; ++id) {
+      down.push_back(T(id, TouchPhase::Began, 100.0f * id, 0));
+      lift.push_back(T(id, TouchPhase::Ended, 100.0f * id, 0));
+    }
+    Step(down);
+    for (Touch& t : down) t.phase = TouchPhase::Stationary;
+    down.push_back(T(5, TouchPhase::Began, 500, 0));
+    down.push_back(T(6, TouchPhase::Began, 600, 0));
+    Step(down);
+    lift.push_back(T(5, TouchPhase::Stationary, 500, 0));
+    lift.push_back(T(6, TouchPhase::Stationary, 600, 0));
+    Step(lift);
+    const std::string ids = fingers == 1 ? "0" : "0,1";
+    EXPECT_EQ(p.Take(), (Log{"start " + ids, "rest " + ids, "end " + ids}));
+    EXPECT_FALSE(p.IsActivated());
+    EXPECT_FALSE(InputEvents::GetInputEvent(5).consumerIsActive);
+    Step({T(5, TouchPhase::Ended, 500, 0), T(6, TouchPhase::Ended, 600, 0)});
+    p.node().Destroy();
+    other.node().Destroy();
+    Step();
+  }
+}
+
 TEST_F(ListenerTest, ActivationDelayTakesOnlyOldEnoughPresses) {
   auto& p = AddListener<Probe<1>>();
   p.activationDelay = 0.5f;
@@ -186,18 +219,43 @@ TEST_F(ListenerTest, DisablingTheLastListenerOfAClassDropsItsHandlers) {
   EXPECT_EQ(b.Take(), Log{"start 0"});
 }
 
-TEST_F(ListenerTest, AMutedListenerIsSkippedButKeepsItsPlaceAndItsEvents) {
-  auto& p = AddListener<Probe<1>>(10);
-  auto& low = AddListener<Probe<2>>(5);
-  Step({T(0, TouchPhase::Began, 0, 0)});
-  p.acceptsTouchEvents = false;
-  Step({T(0, TouchPhase::Moved, 50, 0)});
-  EXPECT_EQ(p.GetConsumedEvents().size(), 1u);
-  EXPECT_TRUE(Listeners::HasListener("Probe<1>"));
-  p.acceptsTouchEvents = true;
-  Step({T(0, TouchPhase::Ended, 50, 0)});
-  EXPECT_EQ(p.Take(), (Log{"start 0", "end 0"}));
-  EXPECT_EQ(low.Take(), Log{});  // the event stayed claimed
+// Muted in the middle of a press (its scene hidden by a pause), a listener ends the gesture at once
+// as the lift would: the lift itself, made while it is muted, would never reach it.
+TEST_F(ListenerTest, AMutedListenerKeepsItsPlaceAndEndsTheGestureItFollowsAsALift) {
+  for (bool moved : {false, true}) {
+    SCOPED_TRACE(moved ? "after a move" : "before any move");
+    auto& p = AddListener<Probe<1>>(10);
+    auto& low = AddListener<Probe<2>>(5);
+    p.SeparateEndAfterMove = true;
+    Step({T(0, TouchPhase::Began, 0, 0)});
+    if (moved) Step({T(0, TouchPhase::Moved, 50, 0)});
+    p.acceptsTouchEvents = false;
+    Step({T(0, TouchPhase::Moved, 60, 0)});
+    EXPECT_EQ(p.Take(), moved ? (Log{"start 0", "move 0", "endmove 0"}) : (Log{"start 0", "end 0"}));
+    EXPECT_FALSE(p.IsActivated());
+    EXPECT_TRUE(p.GetConsumedEvents().empty());
+    EXPECT_TRUE(Listeners::HasListener("Probe<1>"));
+    // The rest of that press goes to nobody, not even to the listener once it hears again.
+    Step({T(0, TouchPhase::Moved, 70, 0)});
+    p.acceptsTouchEvents = true;
+    Step({T(0, TouchPhase::Moved, 80, 0)});
+    Step({T(0, TouchPhase::Ended, 80, 0)});
+    EXPECT_EQ(p.Take(), Log{});
+    EXPECT_EQ(low.Take(), Log{});
+    // The next press is taken as usual.
+    Step({T(0, TouchPhase::Began, 0, 0)});
+    Step({T(0, TouchPhase::Ended, 0, 0)});
+    EXPECT_EQ(p.Take(), (Log{"start 0", "end 0"}));
+    // Muted while it follows nothing, it only stays out of the way.
+    p.acceptsTouchEvents = false;
+    Step({T(0, TouchPhase::Began, 0, 0)});
+    Step({T(0, TouchPhase::Ended, 0, 0)});
+    EXPECT_EQ(p.Take(), Log{});
+    EXPECT_EQ(low.Take(), (Log{"start 0", "end 0"}));
+    p.node().Destroy();
+    low.node().Destroy();
+    Step();
+  }
 }
 
 // Throws from its end report.

@@ -182,6 +182,17 @@ void SdlWindowBackend::ReleaseMouse(InputState& input) {
   }
 }
 
+void SdlWindowBackend::EndPresses(InputState& input) {
+  touches_.CancelAll();
+  ReleaseMouse(input);
+}
+
+void SdlWindowBackend::GoToBackground(InputState& input) {
+  EndPresses(input);
+  ReleaseKeys(input);
+  input.wentToBackground = true;
+}
+
 double SdlWindowBackend::Rest(double seconds) {
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   const uint64_t start = pacer_.LastFrameStart();
@@ -203,6 +214,8 @@ void SdlWindowBackend::PollInput(InputState& input, bool& quit) {
   textInput_.Follow(input.textInputWanted);
   SDL_Event event;
   while (SDL_PollEvent(&event)) HandleEvent(event, input, quit);
+  // Resized, or switched to or from fullscreen: a press would go on with positions in another scale.
+  if (renderer_->Width() != input.screenWidth || renderer_->Height() != input.screenHeight) EndPresses(input);
   touches_.EndFrame(input.touches);
   input.screenWidth = renderer_->Width();
   input.screenHeight = renderer_->Height();
@@ -218,17 +231,19 @@ void SdlWindowBackend::HandleEvent(const SDL_Event& event, InputState& input, bo
       quit = true;
       break;
     case SDL_APP_WILLENTERBACKGROUND:
-      touches_.CancelAll();
-      ReleaseMouse(input);
-      break;
+    case SDL_APP_DIDENTERBACKGROUND: GoToBackground(input); break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE: quit = true; break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
-          touches_.CancelAll();
-          ReleaseMouse(input);
+          EndPresses(input);
           ReleaseKeys(input);
           break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: GoToBackground(input); break;
+        // The pointer left the window: while SDL captures the pointer it goes on reporting it outside
+        // and tells no leave; a leave with a button held means the release will go elsewhere.
+        case SDL_WINDOWEVENT_LEAVE: ReleaseMouse(input); break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED:
           renderer_->SyncOutputSize();

@@ -36,6 +36,12 @@ class SdlWindowBackend final : public Backend {
   void HandleEvent(const SDL_Event& event, InputState& input, bool& quit);
   Vec2 WindowToOutput(float x, float y) const;
   void ReleaseMouse(InputState& input);
+  // Every press ends where it was last seen, as a lift would end it: the window will not report
+  // the lifts (it lost the focus, went to the background) or positions before and after no longer
+  // compare (it changed shape).
+  void EndPresses(InputState& input);
+  // Minimised, hidden or left for another app: the presses and keys end and the game is told.
+  void GoToBackground(InputState& input);
 
   SdlLibraries libraries_;
   bool videoStarted_ = false;
