@@ -101,7 +101,9 @@ void NormalGameMode::UnlockNextSequence() {
                        std::to_string(nextNumber));
     return;
   }
-  if (next->sequenceNumber == count) PlatformHooks::Current().UnlockAchievement(AchievementNames::PASS_ALL_TIME_CHALLENGES);
+  // Passing all the sequences is passing the last one (its successor is itself).
+  if (selectedSequence->sequenceNumber >= count)
+    PlatformHooks::Current().UnlockAchievement(AchievementNames::PASS_ALL_TIME_CHALLENGES);
   if (!PuzzlePlayerStats::sequenceUnlockState.IsActivated(*next))
     GameController::Instance().Broadcast<UnlockSequenceMessage>(*next);
   PuzzlePlayerStats::UnlockSequence(*next);

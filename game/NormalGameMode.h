@@ -47,7 +47,8 @@ class NormalGameMode : public GameMode {
                                                         const model::Sequence& sequence,
                                                         const engine::DateTime& coolDownEnd,
                                                         const engine::DateTime& now = engine::Clock::Now());
-  // Marks the next sequence unlocked (the last one picks itself), announcing it the first time.
+  // Marks the next sequence unlocked (the last one picks itself), announcing it the first time;
+  // completing the last sequence also passes them all.
   void UnlockNextSequence();
 };
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 
+#include <algorithm>
 #include <filesystem>
 
 #include "tests/support/KilledChild.h"
@@ -144,6 +145,17 @@ TEST_F(FlowTest, TheLastSequenceUnlocksItselfAndTheAllSequencesAchievement) {
   EXPECT_EQ(recorder->Count("UnlockSequence 3"), 1);
 }
 
+// The all-sequences achievement comes with the last sequence, not with the one before it.
+TEST_F(FlowTest, OnlyTheLastSequenceGivesTheAllSequencesAchievement) {
+  for (int number : {1, 2, 3}) {
+    SCOPED_TRACE(number);
+    platform.achievements.clear();
+    CompleteSequence(number);
+    const bool given = std::count(platform.achievements.begin(), platform.achievements.end(), "PASS_ALL_TIME_CHALLENGES") > 0;
+    EXPECT_EQ(given, number == 3);
+  }
+}
+
 TEST_F(FlowTest, HurryUpWarningsAndALastSecondFinish) {
   StartSequence(2);
   controller->Broadcast<StartGameMessage>();
@@ -160,7 +172,7 @@ TEST_F(FlowTest, HurryUpWarningsAndALastSecondFinish) {
   controller->Broadcast<PictureCompletedMessage>();
   EXPECT_EQ(recorder->Count("SequenceCompleted 2"), 1);
   EXPECT_EQ(platform.achievements,
-            (Trace{"PASS_TIME_CHALLENGE_LEVEL", "PASS_LEVEL_ON_LAST_SECOND", "PASS_ALL_TIME_CHALLENGES"}));
+            (Trace{"PASS_TIME_CHALLENGE_LEVEL", "PASS_LEVEL_ON_LAST_SECOND"}));
 }
 
 TEST_F(FlowTest, TheClockRunningOutFailsTheSequenceAndItRestartsFromTheStart) {
