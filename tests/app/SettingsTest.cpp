@@ -13,7 +13,10 @@
 #include "engine/UiImage.h"
 #include "engine/UiText.h"
 #include "progress/PuzzlePlayerStats.h"
+#include "engine/UiToggle.h"
+#include "services/LocalGameServices.h"
 #include "services/NotificationsManager.h"
+#include "services/TorvaneSocialManager.h"
 #include "tests/app/PlayedGame.h"
 #include "ui/HistoryApi.h"
 
@@ -127,6 +130,36 @@ TEST_F(Settings, EachSwitchStoresOnOrOffAndTakesEffectAtOnce) {
     Tap(page, "BackButton");
     ASSERT_TRUE(Settle("PauseScene"));
   }
+}
+
+// Off signs the player out and stops the achievements; on again signs in only when the player
+// turns the signed-in switch on.
+TEST_F(Settings, TurningGameServicesOffSignsOutAndOnAgainDoesNotSignIn) {
+  using services::LocalGameServices;
+  using services::TorvaneSocialManager;
+  OpenSettings();
+  ASSERT_TRUE(TorvaneSocialManager::IsLoggedIn()) << "signed in by the first touch of the splash";
+  Tap("PauseScene", "GameServicesButton");
+  ASSERT_TRUE(Settle("PauseScene_GameServices"));
+  const auto signedInShown = [this] {
+    return Find("PauseScene_GameServices", "SignedIn/Switch")->GetComponent<engine::Toggle>()->isOn;
+  };
+  EXPECT_TRUE(signedInShown());
+
+  TapNode(Find("PauseScene_GameServices", "GameServices/Switch"));
+  EXPECT_FALSE(TorvaneSocialManager::IsLoggedIn()) << "off signs out";
+  TapNode(Find("PauseScene_GameServices", "GameServices/Switch"));
+  ASSERT_TRUE(Shows("PauseScene_GameServices", "SignInRow"));
+  EXPECT_FALSE(TorvaneSocialManager::IsLoggedIn()) << "on does not sign in by itself";
+  EXPECT_FALSE(signedInShown());
+  TorvaneSocialManager::UnlockAchievement(services::AchievementKeys::PASS_TUTORIAL);
+  EXPECT_EQ(LocalGameServices::UnlockedCount(), 0) << "nothing is kept while signed out";
+
+  TapNode(Find("PauseScene_GameServices", "SignedIn/Switch"));
+  EXPECT_TRUE(TorvaneSocialManager::IsLoggedIn());
+  EXPECT_TRUE(signedInShown());
+  TorvaneSocialManager::UnlockAchievement(services::AchievementKeys::PASS_TUTORIAL);
+  EXPECT_EQ(LocalGameServices::UnlockedCount(), 1);
 }
 
 TEST_F(Settings, PickingALanguageRelabelsTheGameAndReturnsToThePauseMenu) {
