@@ -18,6 +18,7 @@ void PracticeGameMode::Init() {
 
 GameMode& PracticeGameMode::CreateNew() {
   Init();
+  solveCounted_ = false;
   currentLevel = GetNextLevel();
   selectedSequence = std::make_shared<model::Sequence>(std::numeric_limits<float>::infinity(), 0);
   return *this;
@@ -29,9 +30,16 @@ model::LevelShufflePair PracticeGameMode::GetNextLevel() {
                                  model::LevelLoader::GetRandomShuffle(number));
 }
 
-void PracticeGameMode::OnGameComplete() {
+void PracticeGameMode::OnPictureSolved() {
+  if (solveCounted_) return;
+  solveCounted_ = true;
   progress::PuzzlePlayerStats::practicePicturesSolved.Increase();
-  SceneHooks::Current().RootChangeTo(SceneId::LevelSelectScene);
+}
+
+void PracticeGameMode::OnGameComplete() {
+  OnPictureSolved();
+  // Back where practice was started.
+  SceneHooks::Current().RootChangeTo(SceneId::ModeSelectScene);
 }
 
 }  // namespace mavrel::game

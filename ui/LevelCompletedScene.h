@@ -1,6 +1,7 @@
 // The scene after a completed sequence or a finished move challenge: its heading slides in over the
 // score panel's boxes. A challenge's heading says whether it was passed or how many shapes were
-// solved before the moves ran out.
+// solved before the moves ran out; a survival run's, the pictures it solved and the best run (a new
+// best says so, beside the best it beat).
 #pragma once
 
 #include "engine/Animation.h"
@@ -20,6 +21,7 @@ class LevelCompletedScene : public TorvanePanel<LevelCompletedScene> {
   engine::UiText* challengeTitle = nullptr;
   engine::UiText* challengeLine = nullptr;
   engine::UiText* runLine = nullptr;
+  engine::UiText* runBestLine = nullptr;
 
  protected:
   void BeforeDisplay() override;

@@ -71,6 +71,8 @@ engine::Node& BuildLevelCompletedScene(engine::Node& parent) {
   // A survival run is no sequence: its line says how many pictures it solved instead.
   scene.runLine = &AddValueText(heading, "RunLine", {0, 120}, {900, 64}, "", LABEL_SIZE, true, INK_MUTED);
   scene.runLine->node().SetActive(false);
+  scene.runBestLine = &AddValueText(heading, "RunBestLine", {0, 190}, {900, 56}, "", SMALL_SIZE, true, INK_MUTED);
+  scene.runBestLine->node().SetActive(false);
 
   Node& panelNode = AddNode(root, "ScorePanel");
   auto& panel = panelNode.AddComponent<ScorePanel>();
@@ -93,7 +95,7 @@ engine::Node& BuildLevelCompletedScene(engine::Node& parent) {
   panel.lootBoxGlitter = &sparkles;
   auto& glitterSwitch = panelNode.AddComponent<LootBoxGlitter>();
   glitterSwitch.sparkles = &sparkles;
-  glitterSwitch.allowed = [p = &panel] { return p->hasCooldownEnded; };
+  glitterSwitch.allowed = [p = &panel] { return p->HasReward(); };
   glitter.SetActive(false);
 
   Node& coolDown = AddNode(panelNode, "CoolDownCaption", {540, 1225});
@@ -102,6 +104,11 @@ engine::Node& BuildLevelCompletedScene(engine::Node& parent) {
   coolDown.SetActive(false);
   panel.coolDownCaption = &coolDown;
   panel.coolDownText = &AddText(panelNode, "CoolDownText", {540, 1310}, {500, 110}, "", 96, true, INK);
+  // Where the boxes stand when the game earned none.
+  panel.nothingEarnedCaption =
+      &AddText(panelNode, "NothingEarned", {540, BOXES_Y}, {900, 70}, "NO BOX THIS TIME", LABEL_SIZE, true, INK_MUTED)
+           .node();
+  panel.nothingEarnedCaption->SetActive(false);
 
   ScorePanel* p = &panel;
   panel.claimReward =

@@ -83,6 +83,32 @@ TEST_F(FlowTest, ASequenceIsPlayedPictureByPictureAndItsCompletionIsRecorded) {
   EXPECT_FALSE(prefs.HasKey("zirozoplayer.sequence.hard.reward.cooldown.1"));
 }
 
+// The move that solves the last picture writes the completion; the animation after it only shows
+// it, and nothing is credited twice.
+TEST_F(FlowTest, TheCompletionIsWrittenAtTheSolvingMoveAndOnlyShownAfterTheAnimation) {
+  for (const bool hard : {false, true}) {
+    SCOPED_TRACE(hard ? "hard" : "normal");
+    StartSequence(3, hard);
+    SolvePicture(1.0);
+    controller->Broadcast<StartGameMessage>();
+    Frames(1.0);
+    const int completions = recorder->Count("SequenceCompleted 3");
+    controller->Broadcast<LevelCompletedMessage>();  // the solving move
+    const std::string variant = hard ? "hard." : "";
+    EXPECT_EQ(prefs.GetInt("zirozoplayer.sequence." + variant + "completed.3", 0), 1);
+    EXPECT_EQ(prefs.GetInt("zirozoplayer.sequence.unlocked.3", 0), 1);
+    const char* box = hard ? "zirozoplayer.expensive.chest.count" : "zirozoplayer.normal.chest.count";
+    EXPECT_EQ(prefs.GetInt(box, 0), 1);
+    EXPECT_TRUE(prefs.HasKey("zirozoplayer.sequence." + variant + "reward.cooldown.3"));
+    EXPECT_EQ(recorder->Count("SequenceCompleted 3"), completions) << "not shown before the animation";
+    Frames(0.8);
+    controller->Broadcast<PictureCompletedMessage>();
+    EXPECT_EQ(recorder->Count("SequenceCompleted 3"), completions + 1);
+    EXPECT_EQ(scorePanel->boxes.back(), (Boxes{hard ? LootBoxType::EXPENSIVE : LootBoxType::NORMAL}));
+    EXPECT_EQ(prefs.GetInt(box, 0), 1) << "credited once";
+  }
+}
+
 TEST_F(FlowTest, RewardCoolDownsArePerSequenceAndVariantAndEndAfterSixHours) {
   CompleteSequence(1);
   EXPECT_EQ(scorePanel->boxes.back(), (Boxes{LootBoxType::NORMAL}));
@@ -91,7 +117,7 @@ TEST_F(FlowTest, RewardCoolDownsArePerSequenceAndVariantAndEndAfterSixHours) {
   engine::Clock::Advance(5 * 3600);
   CompleteSequence(1);  // within six hours: no box, no new cooldown, no second unlock message
   EXPECT_EQ(scorePanel->boxes.back(), (Boxes{LootBoxType::NONE}));
-  EXPECT_FALSE(scorePanel->last.hasCooldownEnded);
+  EXPECT_EQ(scorePanel->coolingDownUntil, engine::DateTime::Parse(firstEnd)) << "the panel is told until when";
   EXPECT_EQ(prefs.GetString("zirozoplayer.sequence.reward.cooldown.1", ""), firstEnd);
   EXPECT_EQ(prefs.GetInt("zirozoplayer.normal.chest.count", 0), 1);
   EXPECT_EQ(recorder->Count("UnlockSequence 2"), 1);

@@ -17,11 +17,14 @@
 #include "engine/Scene.h"
 #include "engine/Ui.h"
 #include "game/GameController.h"
+#include "core/FlowMessages.h"
 #include "core/SceneHooks.h"
 #include "input/InputHandler.h"
 #include "input/TouchTimeUtil.h"
 #include "model/LevelLoader.h"
+#include "model/SequenceCompletion.h"
 #include "model/SequenceLoader.h"
+#include "progress/CompletionRewards.h"
 #include "progress/PuzzlePlayerStats.h"
 #include "ui/HistoryApi.h"
 #include "ui/LevelCompletedScene.h"
@@ -169,6 +172,15 @@ class MenuScene : public ::testing::Test {
   static void MarkCompleted(int n, bool hard) {
     auto& stat = hard ? PuzzlePlayerStats::sequenceHardCompleted : PuzzlePlayerStats::sequenceCompleted;
     stat.Set(stat.KeyFor(n), 1);
+  }
+  // What a game does as it ends: credits `boxes` (and starts the cool-down when it was over), then
+  // announces the completion, telling whether the reward was cooling down.
+  void EndGame(int sequence, std::vector<progress::LootBoxType> boxes) {
+    auto played = model::SequenceLoader::FindSequence(sequence);
+    const auto credited = progress::CompletionRewards::Credit(played.get(), boxes, controller->GetModeType());
+    model::SequenceCompletion completion(played, std::move(boxes));
+    if (!credited.hasCooldownEnded) completion.SetRewardCoolingDownUntil(credited.coolDownEnd);
+    controller->Broadcast<game::SequenceCompletedMessage>(completion);
   }
   void SetCoolDownEnd(int n, bool hard, const engine::DateTime& end) {
     auto& cd = hard ? PuzzlePlayerStats::hardSequenceRewardCoolDown : PuzzlePlayerStats::sequenceRewardCoolDown;

@@ -50,10 +50,7 @@ class Rewards : public MenuScene {
     mode->startAnnounces = false;
     controller->StartMode(mode);
   }
-  void Complete(int sequence, std::vector<LootBoxType> boxes) {
-    model::SequenceCompletion completion(model::SequenceLoader::FindSequence(sequence), std::move(boxes));
-    controller->Broadcast<game::SequenceCompletedMessage>(completion);
-  }
+  void Complete(int sequence, std::vector<LootBoxType> boxes) { EndGame(sequence, std::move(boxes)); }
   PromotionPanel& Promotion() { return *controllerNode->FindDeep("Promotion")->GetComponent<PromotionPanel>(); }
   std::string Shown() const { return Scenes::LastShownScene().Name(); }
   static int Stock(LootBoxType t) { return PuzzlePlayerStats::GetLootBoxCount(t)->Get(); }
