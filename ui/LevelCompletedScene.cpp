@@ -62,6 +62,7 @@ void LevelCompletedScene::ShowHeading() {
 }
 
 void LevelCompletedScene::BeforeDisplay() {
+  if (pressGuard) pressGuard->Hold();
   ShowHeading();
   if (levelCompletedTextsAnim && levelCompletedTextsAnim->HasState(SLIDE_IN_STATE))
     levelCompletedTextsAnim->Play(SLIDE_IN_STATE);

@@ -6,6 +6,7 @@
 
 #include "engine/Animation.h"
 #include "engine/UiText.h"
+#include "ui/PressGuard.h"
 #include "ui/TorvanePanel.h"
 
 namespace mavrel::ui {
@@ -14,6 +15,8 @@ class LevelCompletedScene : public TorvanePanel<LevelCompletedScene> {
  public:
   static constexpr const char* SLIDE_IN_STATE = "SlideInLevelCompletedTexts";
   engine::Animator* levelCompletedTextsAnim = nullptr;
+  // Holds the buttons back until the scene has stood a moment.
+  PressGuard* pressGuard = nullptr;
   // The heading's texts for a sequence, and those a move challenge or a survival run (the
   // pictures it solved) shows in their place.
   engine::Node* sequenceTitle = nullptr;

@@ -5,6 +5,7 @@
 #include "ui/LevelCompletedScene.h"
 #include "ui/LevelFailedScene.h"
 #include "ui/LootBoxGlitter.h"
+#include "ui/PressGuard.h"
 #include "ui/SceneBuilders.h"
 #include "ui/ScorePanel.h"
 #include "util/Easing.h"
@@ -51,6 +52,15 @@ Slot AddSlot(Node& parent, const char* name, Vec2 at, float side) {
   s.countText = &AddText(s.count->node(), "Text", {0, 0}, {side * 0.24f, side * 0.2f}, "", side * 0.16f, true,
                          GUIResourcesContainer::hiddenColor);
   return s;
+}
+
+// The node of a result scene's buttons, held back until the scene has stood a moment.
+PressGuard& AddGuardedButtons(Node& parent, engine::OpacityGroup& sceneGroup) {
+  Node& n = AddNode(parent, "Buttons");
+  auto& guard = n.AddComponent<PressGuard>();
+  guard.buttons = &AddGroup(n);
+  guard.sceneGroup = &sceneGroup;
+  return guard;
 }
 
 }  // namespace
@@ -111,12 +121,14 @@ engine::Node& BuildLevelCompletedScene(engine::Node& parent) {
   panel.nothingEarnedCaption->SetActive(false);
 
   ScorePanel* p = &panel;
+  scene.pressGuard = &AddGuardedButtons(panelNode, *scene.canvasGroup);
+  Node& buttons = scene.pressGuard->node();
   panel.claimReward =
-      &AddWideButton(panelNode, "ClaimButton", 1520, "pill_mint", "check", "CLAIM", [p] { p->UI_Button_ClaimReward(); });
-  panel.backToMenu = &AddWideButton(panelNode, "BackToMenuButton", 1520, "pill_indigo", "menu", "MENU",
+      &AddWideButton(buttons, "ClaimButton", 1520, "pill_mint", "check", "CLAIM", [p] { p->UI_Button_ClaimReward(); });
+  panel.backToMenu = &AddWideButton(buttons, "BackToMenuButton", 1520, "pill_indigo", "menu", "MENU",
                                     [] { ScorePanel::UI_BackToMenu(); }, INK);
   panel.backToMenu->node().transform().localScale = {0, 0, 1};
-  panel.doubleButton = &AddWideButton(panelNode, "DoubleButton", 1720, "pill_sky", "video", "DOUBLE",
+  panel.doubleButton = &AddWideButton(buttons, "DoubleButton", 1720, "pill_sky", "video", "DOUBLE",
                                       [p] { p->UI_Button_WatchAdForExtraLoot(); });
   panel.doubleButton->node().SetActive(false);
   return root;
@@ -167,13 +179,15 @@ engine::Node& BuildLevelFailedScene(engine::Node& parent) {
   scene.coolDownText = &AddText(root, "CoolDownText", {540, 1255}, {500, 110}, "", 96, true, INK);
 
   LevelFailedScene* s = &scene;
-  scene.adButton = &AddWideButton(root, "AdButton", 1330, "pill_sky", "video", "FREE BOX",
+  scene.pressGuard = &AddGuardedButtons(root, *scene.canvasGroup);
+  Node& buttons = scene.pressGuard->node();
+  scene.adButton = &AddWideButton(buttons, "AdButton", 1330, "pill_sky", "video", "FREE BOX",
                                   [s] { s->UI_LevelFailed_WatchAdButton(); });
   scene.adButton->node().SetActive(false);
-  AddWideButton(root, "RestartButton", 1520, "pill_amber", "restart", "RESTART",
+  AddWideButton(buttons, "RestartButton", 1520, "pill_amber", "restart", "RESTART",
                 [] { LevelFailedScene::UI_LevelFailed_RestartButton(); });
-  AddWideButton(root, "MenuButton", 1720, "pill_indigo", "menu", "MENU", [] { LevelFailedScene::UI_LevelFailed_MenuButton(); },
-                INK);
+  AddWideButton(buttons, "MenuButton", 1720, "pill_indigo", "menu", "MENU",
+                [] { LevelFailedScene::UI_LevelFailed_MenuButton(); }, INK);
   return root;
 }
 

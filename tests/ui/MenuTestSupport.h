@@ -33,6 +33,7 @@
 #include "ui/ModeSelectScene.h"
 #include "ui/ModeSelection.h"
 #include "ui/OptionalScenes.h"
+#include "ui/PressGuard.h"
 #include "ui/MoveChallengeSelectScene.h"
 #include "ui/SceneBuilders.h"
 #include "ui/Scenes.h"
@@ -127,6 +128,9 @@ class MenuScene : public ::testing::Test {
     HistoryApi::RootChangeTo<T>();
     Seconds(0.5f);
   }
+
+  // Lets a result scene stand until its buttons take presses.
+  void Stand() { Seconds(PressGuard::STAND_SECONDS); }
 
   // A tap (mouse press and release) at a canvas point.
   void Tap(engine::Vec2 at) {

@@ -163,6 +163,7 @@ TEST_F(Results, WhileTheRewardCoolsDownAFadedBoxWithTheTimeLeftAndOnlyTheMenuBut
   EXPECT_EQ(progress::CoolDown::GetCoolDownEnd(*model::SequenceLoader::FindSequence(3), false), end)
       << "the running cool-down is not restarted";
 
+  Stand();
   Tap(*p.backToMenu);
   EXPECT_EQ(Scenes::LastShownScene(), SceneClassOf<LevelSelectScene>());
   EXPECT_TRUE(HistoryApi::History().empty());
@@ -180,6 +181,7 @@ TEST_F(Results, AMoveChallengeShowsItsBoxesEvenDuringACoolDown) {
 TEST_F(Results, ClaimLeadsToTheOpeningSceneOrElseToTheSequenceMenu) {
   Play(3);
   Complete(3, {LootBoxType::NORMAL});
+  Stand();
   Tap(*Panel().claimReward);
   EXPECT_EQ(Scenes::LastShownScene(), SceneClassOf<LevelSelectScene>()) << "no opening scene in this game";
   EXPECT_TRUE(Panel().lootToBeReceived.empty());
@@ -192,6 +194,7 @@ TEST_F(Results, ClaimLeadsToTheOpeningSceneOrElseToTheSequenceMenu) {
   Frames(1);
   prefs.DeleteAll();  // the first completion's cool-down is over
   Complete(3, {LootBoxType::NORMAL});
+  Stand();
   Tap(*Panel().claimReward);
   EXPECT_EQ(Scenes::LastShownScene(), SceneClassOf<LootBoxOpenScene2>());
   EXPECT_TRUE(HistoryApi::History().empty());
@@ -203,10 +206,12 @@ TEST_F(Results, FailedSceneRestartsTheSequenceOrReturnsToItsCard) {
   controller->Broadcast<game::SequenceFailedMessage>(*model::SequenceLoader::FindSequence(4));
   Seconds(0.5f);
   EXPECT_EQ(Scenes::LastShownScene(), SceneClassOf<LevelFailedScene>());
+  Stand();
   Tap(ButtonOf(*failedNode, "RestartButton"));
   EXPECT_EQ(mode->restarts, 1);
 
   Show<LevelFailedScene>();
+  Stand();
   Tap(ButtonOf(*failedNode, "MenuButton"));
   EXPECT_EQ(Scenes::LastShownScene(), SceneClassOf<LevelSelectScene>());
   EXPECT_TRUE(HistoryApi::History().empty());
