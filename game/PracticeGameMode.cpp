@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "core/SceneHooks.h"
+#include "model/Grid.h"
 #include "model/LevelLoader.h"
 #include "model/Sequence.h"
 #include "progress/LootReceivedFromMode.h"
@@ -28,6 +29,10 @@ model::LevelShufflePair PracticeGameMode::GetNextLevel() {
   const model::LevelNumber number(PICTURE, DIFFICULTY);
   return model::LevelShufflePair(number, model::LevelLoader::GetPicture(PICTURE),
                                  model::LevelLoader::GetRandomShuffle(number));
+}
+
+void PracticeGameMode::OnGridUpdate(model::Grid& currentGrid, model::Grid& previousGrid) {
+  if (selectedSequence && !currentGrid.IsInSameOrder(previousGrid)) ++selectedSequence->userMoves;
 }
 
 void PracticeGameMode::OnPictureSolved() {

@@ -24,6 +24,8 @@ class PracticeGameMode : public GameMode {
   model::LevelShufflePair& GetCurrentLevel() override { return currentLevel; }
   // At the solving move: one more picture solved in practice.
   void OnPictureSolved() override;
+  // A drag that changed the board counts as a move (the game screen shows the moves made).
+  void OnGridUpdate(model::Grid& currentGrid, model::Grid& previousGrid) override;
   void OnPictureComplete() override { OnGameComplete(); }
   // The solve counted (if it was not told first); the mode menu becomes the navigation root.
   void OnGameComplete() override;

@@ -12,6 +12,7 @@
 #include "engine/Resources.h"
 #include "game/GameController.h"
 #include "model/ChallengeList.h"
+#include "model/Grid.h"
 #include "model/LevelLoader.h"
 #include "model/SequenceCompletion.h"
 #include "progress/CompletionRewards.h"
@@ -86,6 +87,10 @@ model::LevelShufflePair SurvivalGameMode::GetNextLevel() const {
 model::LevelShufflePair& SurvivalGameMode::LoadNextPicture() {
   currentLevel = GetNextLevel();
   return currentLevel;
+}
+
+void SurvivalGameMode::OnGridUpdate(model::Grid& currentGrid, model::Grid& previousGrid) {
+  if (selectedSequence && !currentGrid.IsInSameOrder(previousGrid)) ++selectedSequence->userMoves;
 }
 
 void SurvivalGameMode::OnPictureSolved() {

@@ -33,6 +33,8 @@ class SurvivalGameMode : public GameMode {
   // At the solving move: one picture more.
   void OnPictureSolved() override;
   // 10 seconds more, the next (harder) picture, and the boxes earned so far shown.
+  // A drag that changed the board counts as a move (the game screen shows the moves made).
+  void OnGridUpdate(model::Grid& currentGrid, model::Grid& previousGrid) override;
   void OnPictureComplete() override;
   void OnGameComplete() override {}
   void OnPictureFailed() override { OnGameFailed(); }

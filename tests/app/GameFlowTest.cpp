@@ -16,7 +16,9 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Ui.h"
+#include "devtools/ModePlans.h"
 #include "game/GameController.h"
+#include "game/SurvivalGameMode.h"
 #include "game/TimeCounter.h"
 #include "model/LevelLoader.h"
 #include "model/Sequence.h"
@@ -143,6 +145,76 @@ TEST_F(GameFlow, LateTapsOfTheGameDoNotPressTheResultScenesButtons) {
     Seconds(0.5);
     Tap(c.scene, c.button);
     EXPECT_EQ(Shown(), c.after) << "once it has stood, the button takes a press";
+  }
+}
+
+// Beside the clock the game screen says where the player stands: a sequence's picture ("2/3") and
+// the moves made, survival's pictures solved; practice, which has no clock, shows in its place the
+// pictures solved in practice (no "TIME LEFT --"), and its moves beside them.
+TEST_F(GameFlow, TheGameScreenSaysWhereThePlayerStands) {
+  struct Case {
+    const char* name;
+    std::function<void()> play;  // sets the bot to the game and the store
+    std::function<bool()> there;  // the moment looked at
+    const char* caption;
+    std::function<std::string()> value, line;
+    bool clock;
+  };
+  const auto moves = [] { return game::GameController::Instance().GetCurrentSequence()->userMoves; };
+  const auto inPlay = [this] { return Shown() == "GameRootScene" && game::Globals::touchEnabled; };
+  const Case cases[] = {
+      {"sequence", [this] { PastTheTutorial(); },
+       [&] { return inPlay() && Sequence()->sequenceNumber == 2 && Sequence()->currentState == 1 && moves() > 0; },
+       "PICTURE", [this] { return "2/" + std::to_string(Sequence()->levels.size()); },
+       [&] { return "MOVES: " + std::to_string(moves()); }, true},
+      {"survival", [this] { bot->plan = devtools::MakeModePlan("survival", 5); },
+       [&] { return inPlay() && game::GameController::Instance().GetModeType() == game::GameModeType::SURVIVAL && moves() > 2; },
+       "SOLVED",
+       [] {
+         auto* run = dynamic_cast<game::SurvivalGameMode*>(game::GameController::Instance().gameMode().get());
+         return std::to_string(run->getPicturesPassed());
+       },
+       [&] { return "MOVES: " + std::to_string(moves()); }, true},
+      {"practice",
+       [this] {
+         prefs.SetInt("zirozoplayer.practice.pictures.solved", 5);
+         bot->plan = devtools::MakeModePlan("practice", 1);
+       },
+       [&] {  // its first move may solve it: looked at while the solved picture shows
+         return Shown() == "GameRootScene" && game::GameController::Instance().GetModeType() == game::GameModeType::PRACTICE &&
+                moves() > 0;
+       },
+       "MOVES", [&] { return std::to_string(moves()); }, [] { return std::string(); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Stop();
+    prefs.DeleteAll();
+    Start(apptest::GameStart{});
+    c.play();
+    ASSERT_TRUE(RunUntil(c.there, 120)) << "stuck in " << Shown();
+    bot->SetEnabled(false);
+    Frames(1);
+    const auto text = [this](const char* path) {
+      engine::Node* n = Find("GameHud", path);
+      return n ? n->GetComponent<engine::UiText>()->text : "(no " + std::string(path) + ")";
+    };
+    const auto shows = [this](const char* path) {
+      engine::Node* n = Find("GameHud", path);
+      return n && n->ActiveInHierarchy();
+    };
+    ASSERT_TRUE(shows("PlayProgress"));
+    EXPECT_EQ(text("PlayProgress/Caption"), c.caption);
+    EXPECT_EQ(text("PlayProgress/Value"), c.value());
+    EXPECT_EQ(text("PlayProgress/Line"), c.line());
+    EXPECT_EQ(shows("TimeLeftLabel"), c.clock);
+    EXPECT_EQ(shows("TimeLeftText"), c.clock);
+    EXPECT_EQ(shows("PracticeHeader"), !c.clock);
+    if (!c.clock) {
+      EXPECT_EQ(text("PracticeHeader/Caption"), "PICTURES SOLVED");
+      EXPECT_EQ(text("PracticeHeader/Count"), std::to_string(prefs.GetInt("zirozoplayer.practice.pictures.solved")));
+      EXPECT_GE(prefs.GetInt("zirozoplayer.practice.pictures.solved"), 5);
+    }
   }
 }
 
