@@ -129,6 +129,8 @@ void GameController::ResetAll() {
   if (audio::SoundManager::IsInstantiated()) audio::SoundManager::ApplyStoredVolumes();
   audio::VibrationManager::vibrationOn = audio::VibrationManager::GetVibrationEnabled();
   Broadcast<LanguageChangedMessage>(audio::LanguageSettings::getLanguage());
+  // Every menu and card shows the emptied store before the sequence menu is shown.
+  Broadcast<ProgressResetMessage>();
   SceneHooks::Current().RootChangeTo(SceneId::LevelSelectScene);
 }
 

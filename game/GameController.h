@@ -106,8 +106,8 @@ class GameController : public TorvaneSingletonBehaviour<GameController>,
   bool NeedToDisplayTutorial() const;
   // NONE when no mode is set.
   GameModeType GetModeType() const;
-  // Deletes every preference and gives the starting time cards again (one transaction), then lands
-  // on the sequence menu.
+  // Deletes every preference and gives the starting time cards again (one transaction), tells every
+  // menu (ProgressResetMessage), then lands on the sequence menu.
   void ResetAll();
   // Keeps `editorMode` (a survival mode made with no sequence) as the mode, without starting it.
   void DisplayLevelEditor(std::shared_ptr<GameMode> editorMode);
