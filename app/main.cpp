@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <string>
 
 #include "app/BoardScene.h"
 #include "app/DataDir.h"
@@ -40,7 +41,14 @@ int main(int argc, char** argv) {
   engine::ContextScope contextScope(context);
 
   engine::Log::SetLevel(options.logLevel);
-  if (options.seed) engine::Random::Seed(*options.seed);
+  // Every start draws anew (prompts, tips, shuffles); --seed and headless runs draw the same.
+  if (options.seed) {
+    engine::Random::Seed(*options.seed);
+  } else if (!options.headless) {
+    const uint64_t seed = engine::Random::FreshSeed();
+    engine::Random::Seed(seed);
+    engine::Log::Info("Random seed " + std::to_string(seed) + " (--seed " + std::to_string(seed) + " draws the same again)");
+  }
   if (options.now) engine::Clock::Set(*options.now);
   // The shipped assets beside the program; a run on other assets still never writes into them.
   std::string dataError;

@@ -43,8 +43,11 @@ bool GameServicesToggle::Read() const { return progress::PuzzlePlayerStats::game
 void GameServicesToggle::Write(bool isOn) {
   ToggleLogout(isOn);
   if (achievements) achievements->SetActive(isOn);
-  // Signing out when they are turned off is the game-services client's part.
   progress::PuzzlePlayerStats::gameServicesEnabled.Set(isOn ? 1 : -1);
+  // Off signs out, and the signed-in switch says so when game services are on again.
+  if (isOn || !services::TorvaneSocialManager::IsLoggedIn()) return;
+  services::TorvaneSocialManager::LogOut();
+  if (GameServicesLoggedInToggle::IsInstantiated()) GameServicesLoggedInToggle::Instance().SetLoggedIn();
 }
 
 void GameServicesToggle::ToggleLogout(bool value) {

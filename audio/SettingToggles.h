@@ -65,8 +65,8 @@ class NotificationsToggleController : public SettingToggle {
 };
 
 // Game services on or off: on (the statistic gameServicesEnabled at 0 or more) shows the sign-in
-// row and the achievements button and stores 1; off hides them and stores -1. Turning them on does
-// not sign in by itself.
+// row and the achievements button and stores 1; off hides them, stores -1 and signs out. Turning
+// them on does not sign in by itself.
 class GameServicesToggle : public SettingToggle {
  public:
   ToggleController* gameServicesToggleCapsule = nullptr;

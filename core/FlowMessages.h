@@ -151,4 +151,15 @@ struct MessageTraits<UnlockSequenceMessage> {
   static void Deliver(UnlockSequenceMessage& r, model::Sequence& sequence) { r.OnUnlockSequenceMessage(sequence); }
 };
 
+// Every stored value was deleted (the player reset the progress): what shows the store shows it anew.
+struct ProgressResetMessage {
+  virtual ~ProgressResetMessage() = default;
+  virtual void OnProgressReset() = 0;
+};
+template <>
+struct MessageTraits<ProgressResetMessage> {
+  static constexpr const char* NAME = "OnProgressReset";
+  static void Deliver(ProgressResetMessage& r) { r.OnProgressReset(); }
+};
+
 }  // namespace mavrel::game

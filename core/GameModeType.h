@@ -26,4 +26,10 @@ inline bool IsMoveChallenge(GameModeType type) {
   return type == GameModeType::ONEHUNDRED || type == GameModeType::TWENTYMOVE || type == GameModeType::FIFTYMOVE;
 }
 
+// The modes that play the numbered sequences of the catalogue; the others play a private sequence
+// (number 0) that only carries their clock or moves.
+inline bool PlaysNumberedSequences(GameModeType type) {
+  return type == GameModeType::NORMAL || type == GameModeType::TUTORIAL;
+}
+
 }  // namespace mavrel::game

@@ -78,9 +78,9 @@ class SurvivalPlan : public AutoplayPlan {
       bot.Waiting("the survival clock to run out");
       return true;
     }
-    // Once the run was played, the menus come back only after it ended (whatever reward screens
+    // Once the run was played, its menu comes back only after it ended (whatever reward screens
     // came between, which the bot's reward plans take).
-    if ((scene == "LevelSelectScene" || scene == "ModeSelectScene") && started_) {
+    if (scene == "ModeSelectScene" && started_) {
       Finish("a survival run of " + std::to_string(pictures_) + " pictures is over; best run " +
              std::to_string(progress::PuzzlePlayerStats::survivalBestScore.Get()));
       return true;
@@ -105,18 +105,13 @@ class PracticePlan : public AutoplayPlan {
   bool Act(AutoplayBot& bot, const std::string& scene, Node& node, bool& acted) override {
     const int solved = progress::PuzzlePlayerStats::practicePicturesSolved.Get();
     if (target_ < 0) target_ = solved + solves_;
-    if ((scene == "ModeSelectScene" || scene == "LevelSelectScene") && solved >= target_) {
+    // A solved practice picture lands back on the mode menu, where the next one starts.
+    if (scene == "ModeSelectScene" && solved >= target_) {
       Finish(std::to_string(solves_) + " practice pictures solved; " + std::to_string(solved) + " in all");
       return true;
     }
     if (scene == "ModeSelectScene") {
       acted = StartFromCard(bot, node, "PracticeModeCard");
-      return true;
-    }
-    if (scene == "LevelSelectScene") {
-      // A solved practice picture lands here: back to the mode menu for the next one.
-      acted = bot.TapButton(node, "BackButton");
-      if (!acted) bot.Waiting("the sequence menu's back button");
       return true;
     }
     return false;

@@ -1,5 +1,6 @@
 #include "engine/Random.h"
 
+#include <chrono>
 #include <random>
 
 #include "engine/Context.h"
@@ -36,5 +37,18 @@ float Random::Value() {
 int Random::Next() { return static_cast<int>(Engine()() >> 33); }
 
 uint64_t Random::NextSeed() { return Engine()(); }
+
+uint64_t Random::FreshSeed() {
+  std::random_device entropy;
+  const uint64_t drawn = (static_cast<uint64_t>(entropy()) << 32) ^ entropy();
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  const auto ticks = static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+  // Mixed, so that starts close together in time still seed far apart when entropy is poor.
+  std::seed_seq mix{static_cast<uint32_t>(drawn), static_cast<uint32_t>(drawn >> 32), static_cast<uint32_t>(ticks),
+                    static_cast<uint32_t>(ticks >> 32)};
+  uint32_t out[2];
+  mix.generate(out, out + 2);
+  return (static_cast<uint64_t>(out[0]) << 32) | out[1];
+}
 
 }  // namespace mavrel::engine

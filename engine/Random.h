@@ -19,6 +19,8 @@ class Random {
   static int Next();
   // A value to seed a fresh, independent generator from this source.
   static uint64_t NextSeed();
+  // A seed from the wall clock and the system's entropy: different at every call and every start.
+  static uint64_t FreshSeed();
 };
 
 }  // namespace mavrel::engine

@@ -1,5 +1,6 @@
 #include "game/AnalyticsListener.h"
 
+#include "game/GameController.h"
 #include "game/GameMode.h"
 #include "model/Sequence.h"
 #include "model/SequenceCompletion.h"
@@ -13,6 +14,10 @@ using services::Analytics;
 namespace {
 std::string SequenceName(const model::Sequence& sequence) { return "seq-" + sequence.ToString(); }
 std::string ModeName(const GameMode& mode) { return "mode-" + AnalyticsListener::ModeClassName(mode.GetModeType()); }
+// Sequence events are for the numbered sequences; the other modes have events of their own.
+bool NumberedSequence() {
+  return GameController::IsInstantiated() && PlaysNumberedSequences(GameController::Instance().GetModeType());
+}
 }  // namespace
 
 std::string AnalyticsListener::ModeClassName(GameModeType type) {
@@ -30,10 +35,12 @@ std::string AnalyticsListener::ModeClassName(GameModeType type) {
 }
 
 void AnalyticsListener::ListenStartSequence(model::Sequence& sequence) {
+  if (!NumberedSequence()) return;
   Analytics::CustomEvent("sequence.started", {{"name", SequenceName(sequence)}});
 }
 
 void AnalyticsListener::ListenSequenceFailed(model::Sequence& sequence) {
+  if (!NumberedSequence()) return;
   Analytics::CustomEvent("sequence.failed", {{"name", SequenceName(sequence)},
                                              {"level", static_cast<int32_t>(sequence.currentState)},
                                              {"used-time-bonus", sequence.BonusTime()}});
@@ -41,7 +48,7 @@ void AnalyticsListener::ListenSequenceFailed(model::Sequence& sequence) {
 
 void AnalyticsListener::ListenSequenceCompleted(model::SequenceCompletion& completion) {
   const model::Sequence* sequence = completion.sequence().get();
-  if (!sequence) return;
+  if (!sequence || !NumberedSequence()) return;
   Analytics::CustomEvent("sequence.completed", {{"name", SequenceName(*sequence)},
                                                 {"time_left", sequence->GetTime()},
                                                 {"used-time-bonus", sequence->BonusTime()}});

@@ -1,5 +1,6 @@
-// Reports the game's flow to the analytics service: sequences started, failed and completed, and
-// move challenges started, continued and completed, each with the values the service expects.
+// Reports the game's flow to the analytics service: numbered sequences (the normal mode's and the
+// tutorial's) started, failed and completed, and move challenges started, continued and completed,
+// each with the values the service expects.
 // A component on the bus (under the game controller's node).
 #pragma once
 

@@ -1,4 +1,4 @@
-// Reports every completed sequence to the social network as a level achieved, with the sequence's
+// Reports every completed numbered sequence to the social network as a level achieved, with the sequence's
 // number. A component on the bus; the reports go to the analytics log, marked as social.
 #pragma once
 

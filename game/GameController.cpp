@@ -64,11 +64,16 @@ void GameController::QuitLevel() {
   ReturnToLevelSelect();
 }
 
+SceneId GameController::MenuOf(GameModeType type) {
+  if (IsMoveChallenge(type)) return SceneId::MoveChallengeSelectScene;
+  if (PlaysNumberedSequences(type)) return SceneId::LevelSelectScene;
+  return SceneId::ModeSelectScene;  // survival and practice start from their cards there
+}
+
 void GameController::ReturnToLevelSelect() {
   const GameModeType type = GetModeType();
   if (type == GameModeType::NONE) SceneHooks::Current().Previous(SceneId::ModeSelectScene);
-  else if (IsMoveChallenge(type)) SceneHooks::Current().ChangeTo(SceneId::MoveChallengeSelectScene);
-  else SceneHooks::Current().ChangeTo(SceneId::LevelSelectScene);
+  else SceneHooks::Current().ChangeTo(MenuOf(type));
 }
 
 void GameController::ShowPauseMenu() {
@@ -124,6 +129,8 @@ void GameController::ResetAll() {
   if (audio::SoundManager::IsInstantiated()) audio::SoundManager::ApplyStoredVolumes();
   audio::VibrationManager::vibrationOn = audio::VibrationManager::GetVibrationEnabled();
   Broadcast<LanguageChangedMessage>(audio::LanguageSettings::getLanguage());
+  // Every menu and card shows the emptied store before the sequence menu is shown.
+  Broadcast<ProgressResetMessage>();
   SceneHooks::Current().RootChangeTo(SceneId::LevelSelectScene);
 }
 
@@ -138,7 +145,10 @@ void GameController::CheatDisplayOpenLootBoxScene() {
   SceneHooks::Current().RootChangeTo(SceneId::LootBoxOpenScene2);
 }
 
-void GameController::UI_LevelCompleted_BackToMenu() { SceneHooks::Current().RootChangeTo(SceneId::LevelSelectScene); }
+void GameController::UI_LevelCompleted_BackToMenu() {
+  const GameModeType type = GetModeType();
+  SceneHooks::Current().RootChangeTo(type == GameModeType::NONE ? SceneId::LevelSelectScene : MenuOf(type));
+}
 
 void GameController::UI_FingerTrigger(bool isDown) {
   if (GameMode* m = Mode("UI_FingerTrigger")) m->PlayerIsTouchingGrid(isDown);
@@ -151,6 +161,10 @@ void GameController::ListenStartSequence(model::Sequence&) {
 void GameController::ListenStartGame() {
   if (GameMode* m = Mode("ListenStartGame")) m->AfterShuffle();
   if (paused) Broadcast<PauseGameMessage>(true);
+}
+
+void GameController::ListenLevelCompleted() {
+  if (GameMode* m = Mode("ListenLevelCompleted")) m->OnPictureSolved();
 }
 
 void GameController::OnPictureCompleted() {

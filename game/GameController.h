@@ -23,6 +23,7 @@
 #include "game/GameMode.h"
 #include "core/GameModeType.h"
 #include "core/MessageBus.h"
+#include "core/SceneHooks.h"
 #include "core/FlowMessages.h"
 #include "core/TorvaneSingletonBehaviour.h"
 
@@ -40,6 +41,7 @@ class GameController : public TorvaneSingletonBehaviour<GameController>,
                        public StartSequenceMessage,
                        public StartGameMessage,
                        public PauseGameMessage,
+                       public LevelCompletedMessage,
                        public EndGameMessage,
                        public SequenceAbortedMessage,
                        public PictureCompletedMessage,
@@ -84,8 +86,10 @@ class GameController : public TorvaneSingletonBehaviour<GameController>,
   void EndGame();
   // Leaves a running game from the pause menu (announcing the abort), back to its selection menu.
   void QuitLevel();
-  // The selection menu of the mode: none -> back (mode menu as fallback); move challenge -> its
-  // menu; any other -> the sequence menu.
+  // The menu a game of that mode is started from: the sequence menu for the sequences and the
+  // tutorial, the move-challenge menu for the challenges, the mode menu for survival and practice.
+  static SceneId MenuOf(GameModeType type);
+  // The selection menu of the mode (MenuOf); with no mode, back (mode menu as fallback).
   void ReturnToLevelSelect();
   void ShowPauseMenu();
   void ResumeGame();
@@ -102,8 +106,8 @@ class GameController : public TorvaneSingletonBehaviour<GameController>,
   bool NeedToDisplayTutorial() const;
   // NONE when no mode is set.
   GameModeType GetModeType() const;
-  // Deletes every preference and gives the starting time cards again (one transaction), then lands
-  // on the sequence menu.
+  // Deletes every preference and gives the starting time cards again (one transaction), tells every
+  // menu (ProgressResetMessage), then lands on the sequence menu.
   void ResetAll();
   // Keeps `editorMode` (a survival mode made with no sequence) as the mode, without starting it.
   void DisplayLevelEditor(std::shared_ptr<GameMode> editorMode);
@@ -113,6 +117,7 @@ class GameController : public TorvaneSingletonBehaviour<GameController>,
   // Bound to interface buttons.
   void UI_LevelFailed_MenuButton() { EndGame(); }
   void UI_LevelFailed_RestartButton() { RestartSequence(); }
+  // The menu the finished game was started from (MenuOf), as the new root.
   void UI_LevelCompleted_BackToMenu();
   void UI_GameScene_ClickPauseGameButton() { ShowPauseMenu(); }
   void UI_ResetButton() { ResetAll(); }
@@ -125,6 +130,8 @@ class GameController : public TorvaneSingletonBehaviour<GameController>,
   void ListenEndGame() override { paused = false; }
   // A game left from the pause menu is no longer paused: the next game's clock must run.
   void ListenSequenceAborted(model::Sequence&) override { paused = false; }
+  // The board's tiles are in order (at the solving move): the mode records the solve.
+  void ListenLevelCompleted() override;
   void OnPictureCompleted() override;
   void OnTimeUp() override;
   void ListenSequenceCompleted(model::SequenceCompletion& sequenceCompletion) override;

@@ -27,6 +27,10 @@ class GameMode {
   virtual GameModeType GetModeType() const = 0;
   // Prepares a new mode object; sequence modes keep `seq` as the sequence they play.
   virtual void InitGameMode(std::shared_ptr<model::Sequence> seq) = 0;
+  // The current picture's tiles are in order: the move that solved it was just made, and its
+  // final animation follows (then OnPictureComplete). What a solve earns reaches the store here,
+  // so that a game stopped while the animation runs has it.
+  virtual void OnPictureSolved() {}
   // The current picture was solved and its final animation shown.
   virtual void OnPictureComplete() = 0;
   // The whole game is won.

@@ -9,8 +9,9 @@
 #include "core/FlowMessages.h"
 #include "core/PlatformHooks.h"
 #include "core/SceneHooks.h"
-#include "model/SequenceCompletion.h"
+#include "model/Grid.h"
 #include "model/SequenceLoader.h"
+#include "progress/CompletionRewards.h"
 #include "progress/CoolDown.h"
 #include "progress/LootReceivedFromMode.h"
 #include "progress/PuzzlePlayerStats.h"
@@ -28,6 +29,7 @@ void NormalGameMode::InitGameMode(std::shared_ptr<model::Sequence> sequence) {
 }
 
 GameMode& NormalGameMode::CreateNew() {
+  completion_.reset();
   if (selectedSequence) {
     selectedSequence->ResetState();
     selectedSequence->LoadShuffles();
@@ -40,6 +42,14 @@ model::LevelShufflePair& NormalGameMode::GetCurrentLevel() { return selectedSequ
 
 bool NormalGameMode::IsGameCompleted() const {
   return selectedSequence->currentState >= static_cast<int>(selectedSequence->levels.size()) - 1;
+}
+
+void NormalGameMode::OnPictureSolved() {
+  if (IsGameCompleted()) RecordCompletion();
+}
+
+void NormalGameMode::OnGridUpdate(model::Grid& currentGrid, model::Grid& previousGrid) {
+  if (!currentGrid.IsInSameOrder(previousGrid)) ++selectedSequence->userMoves;
 }
 
 void NormalGameMode::OnPictureComplete() {
@@ -68,17 +78,18 @@ std::vector<LootBoxType> NormalGameMode::ResolveLoot(bool, bool, const model::Se
   return {LootBoxType::NONE};
 }
 
-void NormalGameMode::OnGameComplete() {
-  // The marks, the unlock and what the score panel credits while hearing the completion reach the
-  // store together, so a kill never leaves a completed sequence without its successor or its box.
+void NormalGameMode::RecordCompletion() {
+  if (completion_) return;
+  // The marks, the unlock and the box reach the store together, so a game stopped at any moment
+  // after the solving move has its completion whole, and once.
   engine::Prefs::Transaction transaction;
   model::Sequence& sequence = *selectedSequence;
   const bool hard = sequence.IsHard();
+  const engine::DateTime now = engine::Clock::Now();
   const engine::DateTime coolDownEnd = progress::CoolDown::GetCoolDownEnd(sequence, hard);
   const bool wasCompleted = PuzzlePlayerStats::sequenceCompleted.IsActivated(sequence);
   const bool wasHardCompleted = PuzzlePlayerStats::sequenceHardCompleted.IsActivated(sequence);
-  std::vector<LootBoxType> lootBoxesGiven =
-      ResolveLoot(wasCompleted, wasHardCompleted, sequence, coolDownEnd, engine::Clock::Now());
+  std::vector<LootBoxType> lootBoxesGiven = ResolveLoot(wasCompleted, wasHardCompleted, sequence, coolDownEnd, now);
 
   if (!hard && !wasCompleted) PuzzlePlayerStats::sequenceCompleted.Activate(sequence);
   if (hard && !wasHardCompleted) PuzzlePlayerStats::sequenceHardCompleted.Activate(sequence);
@@ -88,7 +99,15 @@ void NormalGameMode::OnGameComplete() {
 
   UnlockNextSequence();
 
-  model::SequenceCompletion completion(selectedSequence, std::move(lootBoxesGiven));
+  const progress::CompletionRewards::Result credited =
+      progress::CompletionRewards::Credit(&sequence, lootBoxesGiven, GetModeType(), now);
+  completion_.emplace(selectedSequence, std::move(lootBoxesGiven));
+  if (!credited.hasCooldownEnded) completion_->SetRewardCoolingDownUntil(credited.coolDownEnd);
+}
+
+void NormalGameMode::OnGameComplete() {
+  RecordCompletion();
+  model::SequenceCompletion completion = *completion_;
   GameController::Instance().Broadcast<SequenceCompletedMessage>(completion);
 }
 
@@ -101,7 +120,9 @@ void NormalGameMode::UnlockNextSequence() {
                        std::to_string(nextNumber));
     return;
   }
-  if (next->sequenceNumber == count) PlatformHooks::Current().UnlockAchievement(AchievementNames::PASS_ALL_TIME_CHALLENGES);
+  // Passing all the sequences is passing the last one (its successor is itself).
+  if (selectedSequence->sequenceNumber >= count)
+    PlatformHooks::Current().UnlockAchievement(AchievementNames::PASS_ALL_TIME_CHALLENGES);
   if (!PuzzlePlayerStats::sequenceUnlockState.IsActivated(*next))
     GameController::Instance().Broadcast<UnlockSequenceMessage>(*next);
   PuzzlePlayerStats::UnlockSequence(*next);

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "core/SceneHooks.h"
+#include "model/Grid.h"
 #include "model/LevelLoader.h"
 #include "model/Sequence.h"
 #include "progress/LootReceivedFromMode.h"
@@ -18,6 +19,7 @@ void PracticeGameMode::Init() {
 
 GameMode& PracticeGameMode::CreateNew() {
   Init();
+  solveCounted_ = false;
   currentLevel = GetNextLevel();
   selectedSequence = std::make_shared<model::Sequence>(std::numeric_limits<float>::infinity(), 0);
   return *this;
@@ -29,9 +31,20 @@ model::LevelShufflePair PracticeGameMode::GetNextLevel() {
                                  model::LevelLoader::GetRandomShuffle(number));
 }
 
-void PracticeGameMode::OnGameComplete() {
+void PracticeGameMode::OnGridUpdate(model::Grid& currentGrid, model::Grid& previousGrid) {
+  if (selectedSequence && !currentGrid.IsInSameOrder(previousGrid)) ++selectedSequence->userMoves;
+}
+
+void PracticeGameMode::OnPictureSolved() {
+  if (solveCounted_) return;
+  solveCounted_ = true;
   progress::PuzzlePlayerStats::practicePicturesSolved.Increase();
-  SceneHooks::Current().RootChangeTo(SceneId::LevelSelectScene);
+}
+
+void PracticeGameMode::OnGameComplete() {
+  OnPictureSolved();
+  // Back where practice was started.
+  SceneHooks::Current().RootChangeTo(SceneId::ModeSelectScene);
 }
 
 }  // namespace mavrel::game

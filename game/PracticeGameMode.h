@@ -1,5 +1,5 @@
-// Practice: the first picture on its easiest shuffle, with no clock. A solved picture is counted
-// and the player is back on the sequence menu.
+// Practice: the first picture on its easiest shuffle, with no clock. A solved picture is counted at
+// the move that solves it, and after its animation the player is back on the mode menu.
 #pragma once
 
 #include <memory>
@@ -22,8 +22,12 @@ class PracticeGameMode : public GameMode {
   // Init(), the picture with a fresh shuffle, and a sequence whose clock is endless.
   GameMode& CreateNew() override;
   model::LevelShufflePair& GetCurrentLevel() override { return currentLevel; }
+  // At the solving move: one more picture solved in practice.
+  void OnPictureSolved() override;
+  // A drag that changed the board counts as a move (the game screen shows the moves made).
+  void OnGridUpdate(model::Grid& currentGrid, model::Grid& previousGrid) override;
   void OnPictureComplete() override { OnGameComplete(); }
-  // One more picture solved in practice; the sequence menu becomes the navigation root.
+  // The solve counted (if it was not told first); the mode menu becomes the navigation root.
   void OnGameComplete() override;
   void OnPictureFailed() override {}
   void OnGameFailed() override {}
@@ -33,6 +37,7 @@ class PracticeGameMode : public GameMode {
 
  private:
   model::LevelShufflePair currentLevel;
+  bool solveCounted_ = false;
 };
 
 }  // namespace mavrel::game

@@ -12,8 +12,10 @@
 #include "engine/Resources.h"
 #include "game/GameController.h"
 #include "model/ChallengeList.h"
+#include "model/Grid.h"
 #include "model/LevelLoader.h"
 #include "model/SequenceCompletion.h"
+#include "progress/CompletionRewards.h"
 #include "progress/LootReceivedFromMode.h"
 #include "progress/PuzzlePlayerStats.h"
 
@@ -60,6 +62,8 @@ void SurvivalGameMode::Init() {
   availableLevels.clear();
   for (size_t i : order) availableLevels.push_back(listed[i]);
   picturesPassed = 0;
+  solveCounted_ = ended_ = false;
+  previousBest_ = 0;
   if (progress::LootReceivedFromMode::IsInstantiated()) {
     progress::LootReceivedFromMode::Instance().Enable(true);
     progress::LootReceivedFromMode::Instance().Display({});
@@ -85,19 +89,37 @@ model::LevelShufflePair& SurvivalGameMode::LoadNextPicture() {
   return currentLevel;
 }
 
-void SurvivalGameMode::OnPictureComplete() {
-  selectedSequence->time += PICTURE_SOLVED_BONUS_SECONDS;
+void SurvivalGameMode::OnGridUpdate(model::Grid& currentGrid, model::Grid& previousGrid) {
+  if (selectedSequence && !currentGrid.IsInSameOrder(previousGrid)) ++selectedSequence->userMoves;
+}
+
+void SurvivalGameMode::OnPictureSolved() {
+  if (solveCounted_ || ended_) return;
+  solveCounted_ = true;
   if (picturesPassed < std::numeric_limits<int>::max()) ++picturesPassed;
+}
+
+void SurvivalGameMode::OnPictureComplete() {
+  if (ended_) return;
+  OnPictureSolved();  // counted here when the solve was not told first
+  solveCounted_ = false;
+  selectedSequence->time += PICTURE_SOLVED_BONUS_SECONDS;
   GameController::Instance().Broadcast<SwitchLevelMessage>(LoadNextPicture());
   if (progress::LootReceivedFromMode::IsInstantiated()) progress::LootReceivedFromMode::Instance().Display(GetReward());
 }
 
 void SurvivalGameMode::OnGameFailed() {
-  // The record and the boxes the score panel credits while hearing the completion reach the store
-  // together.
-  engine::Prefs::Transaction transaction;
-  progress::PuzzlePlayerStats::survivalBestScore.ModifyWhenGreater(picturesPassed);
-  model::SequenceCompletion completion(selectedSequence, GetReward());
+  if (ended_) return;
+  ended_ = true;
+  const std::vector<LootBoxType> boxes = GetReward();
+  {
+    // The record and the boxes reach the store together.
+    engine::Prefs::Transaction transaction;
+    previousBest_ = progress::PuzzlePlayerStats::survivalBestScore.Get();
+    progress::PuzzlePlayerStats::survivalBestScore.ModifyWhenGreater(picturesPassed);
+    progress::CompletionRewards::Credit(selectedSequence.get(), boxes, GetModeType());
+  }
+  model::SequenceCompletion completion(selectedSequence, boxes);
   GameController::Instance().Broadcast<SequenceCompletedMessage>(completion);
 }
 

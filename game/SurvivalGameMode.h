@@ -1,6 +1,6 @@
 // Survival: one clock for an endless run of pictures. Every solved picture adds time and brings a
 // harder shuffle; when the clock runs out the run ends on the level-completed scene with boxes for
-// the pictures solved, and the best run is remembered.
+// the pictures solved, and the best run is remembered. A picture counts at the move that solves it.
 #pragma once
 
 #include <memory>
@@ -30,12 +30,16 @@ class SurvivalGameMode : public GameMode {
   // Init(), the first picture, and a new 120-second sequence.
   GameMode& CreateNew() override;
   model::LevelShufflePair& GetCurrentLevel() override { return currentLevel; }
-  // 10 seconds more, one picture more, the next (harder) picture, and the boxes earned so far shown.
+  // At the solving move: one picture more.
+  void OnPictureSolved() override;
+  // 10 seconds more, the next (harder) picture, and the boxes earned so far shown.
+  // A drag that changed the board counts as a move (the game screen shows the moves made).
+  void OnGridUpdate(model::Grid& currentGrid, model::Grid& previousGrid) override;
   void OnPictureComplete() override;
   void OnGameComplete() override {}
   void OnPictureFailed() override { OnGameFailed(); }
-  // The clock ran out: the best run is kept and the run ends on the level-completed scene with the
-  // boxes for the pictures solved (one transaction with what the score panel credits).
+  // The clock ran out: the best run is kept and the boxes for the pictures solved are credited
+  // (one transaction), then the run ends on the level-completed scene, which shows them.
   void OnGameFailed() override;
 
   // The list entry picturesPassed mod count, its picture and a random shuffle of the difficulty
@@ -51,6 +55,9 @@ class SurvivalGameMode : public GameMode {
   static std::vector<progress::LootBoxType> GetReward(int picturesPassed);
 
   int getPicturesPassed() const { return picturesPassed; }
+  // The best run before this one ended, and whether this one beat it (known once it has ended).
+  int PreviousBest() const { return previousBest_; }
+  bool NewBest() const { return ended_ && picturesPassed > previousBest_; }
   // The run's picture numbers, in the order they are played.
   const std::vector<int>& AvailableLevels() const { return availableLevels; }
 
@@ -58,6 +65,10 @@ class SurvivalGameMode : public GameMode {
   std::vector<int> availableLevels;
   model::LevelShufflePair currentLevel;
   int picturesPassed = 0;
+  // The picture on the board was counted at its solving move.
+  bool solveCounted_ = false;
+  bool ended_ = false;
+  int previousBest_ = 0;
 };
 
 }  // namespace mavrel::game

@@ -79,11 +79,15 @@ void TimeCounter::SetEnabled(bool enabled) {
 }
 
 void TimeCounter::ListenStartSequence(model::Sequence& sequence) {
-  const bool moves = IsMoveChallenge(GameController::Instance().GetModeType());
+  const GameModeType type = GameController::Instance().GetModeType();
+  const bool moves = IsMoveChallenge(type);
   if (moves) counter_ = std::make_unique<MoveCounter>(sequence);
   else counter_ = std::make_unique<SecondCounter>(sequence);
+  // Practice has no clock to show: the game screen shows what practice counts in its place.
+  const bool shown = type != GameModeType::PRACTICE;
   ShowLabel(movesLeftLabel, moves);
-  ShowLabel(timeLeftLabel, !moves);
+  ShowLabel(timeLeftLabel, !moves && shown);
+  ShowLabel(timeLeftText, shown);
   UpdateTime();
   RewindTimeOutAnimation();
 }

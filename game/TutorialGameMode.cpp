@@ -17,6 +17,7 @@
 #include "model/Sequence.h"
 #include "model/SequenceCompletion.h"
 #include "model/SequenceLoader.h"
+#include "progress/CompletionRewards.h"
 #include "progress/CoolDown.h"
 #include "progress/LootReceivedFromMode.h"
 #include "progress/PuzzlePlayerStats.h"
@@ -190,6 +191,7 @@ void TutorialGameMode::Init() { SceneHooks::Current().EnableTimeCardButtons(true
 
 GameMode& TutorialGameMode::CreateNew() {
   Init();
+  completion_.reset();
   tutorialState = 0;
   for (TutorialState* s : {&state1, &state2, &state3, &state4}) s->step = 0;
   GetState().Init();
@@ -279,7 +281,7 @@ void TutorialGameMode::OnPictureComplete() {
   ++tutorialState;
   onTheWay_ = false;
   GetState().Init();
-  if (tutorialState > 3) {
+  if (tutorialState > LAST_STAGE) {
     OnGameComplete();
     return;
   }
@@ -380,21 +382,37 @@ std::vector<LootBoxType> TutorialGameMode::ResolveLoot(const model::Sequence&, c
   return {LootBoxType::NONE};
 }
 
-void TutorialGameMode::OnGameComplete() {
-  countTime = false;
-  RefuseDrags(false);
-  // The completion, the unlock and what the score panel credits on hearing it (the box and the
-  // cool-down) reach the store together.
+void TutorialGameMode::OnPictureSolved() {
+  if (tutorialState == LAST_STAGE) RecordCompletion();
+}
+
+void TutorialGameMode::RecordCompletion() {
+  if (completion_) return;
+  // The completion, the unlock, the box and the cool-down reach the store together, at the move
+  // that solves the last stage: a tutorial stopped during its final animation is finished.
   engine::Prefs::Transaction transaction;
   model::Sequence& sequence = *selectedSequence;
-  sequence.ResetState();
-  sequence.time = REPORTED_SECONDS;
+  const engine::DateTime now = engine::Clock::Now();
   PlatformHooks::Current().UnlockAchievement(AchievementNames::PASS_TUTORIAL);
   const engine::DateTime coolDownEnd = progress::CoolDown::GetCoolDownEnd(sequence, sequence.IsHard());
   if (!sequence.IsHard() && !PuzzlePlayerStats::sequenceCompleted.IsActivated(sequence))
     PuzzlePlayerStats::sequenceCompleted.Activate(sequence);
   UnlockNextSequence();
-  model::SequenceCompletion completion(selectedSequence, ResolveLoot(sequence, coolDownEnd));
+  std::vector<LootBoxType> boxes = ResolveLoot(sequence, coolDownEnd, now);
+  const progress::CompletionRewards::Result credited =
+      progress::CompletionRewards::Credit(&sequence, boxes, GetModeType(), now);
+  completion_.emplace(selectedSequence, std::move(boxes));
+  if (!credited.hasCooldownEnded) completion_->SetRewardCoolingDownUntil(credited.coolDownEnd);
+}
+
+void TutorialGameMode::OnGameComplete() {
+  countTime = false;
+  RefuseDrags(false);
+  RecordCompletion();
+  model::Sequence& sequence = *selectedSequence;
+  sequence.ResetState();
+  sequence.time = REPORTED_SECONDS;
+  model::SequenceCompletion completion = *completion_;
   if (GameController::IsInstantiated()) GameController::Instance().Broadcast<SequenceCompletedMessage>(completion);
 }
 

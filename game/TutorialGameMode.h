@@ -26,6 +26,7 @@
 #include "model/BoardRules.h"
 #include "model/Grid.h"
 #include "model/LevelShufflePair.h"
+#include "model/SequenceCompletion.h"
 
 namespace mavrel::engine {
 class Animator;
@@ -101,6 +102,8 @@ class TutorialGameMode : public GameMode {
   static constexpr const char* tutorial3_1Target = "0,0,0,0, 0,4,3,2, 0,1,0,0, 0,0,0,0";
   static constexpr const char* tutorial3_2Target = "0,0,0,0, 0,4,3,2, 0,0,1,0, 0,0,0,0";
   static constexpr const char* tutorial3_3Target = "0,0,0,0, 0,4,3,0, 0,0,1,2, 0,0,0,0";
+  // The stage whose solve finishes the tutorial (stages count from 0).
+  static constexpr int LAST_STAGE = 3;
   // The picture whose art and thumbnail the tutorial shows.
   static constexpr int TUTORIAL_PICTURE_NUMBER = 3;
   // A hint not followed within this many seconds is shown again (stages 1 to 3).
@@ -143,8 +146,11 @@ class TutorialGameMode : public GameMode {
   void OnGameSceneVisible() override;
   void AfterShuffle() override { DisplayTutorialAnimation(); }
   void OnGridUpdate(model::Grid& currentGrid, model::Grid& previousGrid) override;
+  // At the move that solves the last stage: the finish is recorded.
+  void OnPictureSolved() override;
   // The stage is solved: the next one slides in, or the tutorial is finished.
   void OnPictureComplete() override;
+  // The finish recorded (if the solve was not told first) and announced: SequenceCompletedMessage.
   void OnGameComplete() override;
   void CorrectImageShown(bool shown) override;
   // A card of any size moves the time-card lesson on; none is taken from the player's stock.
@@ -194,6 +200,9 @@ class TutorialGameMode : public GameMode {
   void Stage4Hint(int step);
   void RefuseDrags(bool refuse);
   static void ShowNode(engine::Node* node, bool show);
+  // Once per tutorial: the completion marks, unlock, box and cool-down, in one transaction.
+  void RecordCompletion();
+  std::optional<model::SequenceCompletion> completion_;
   bool dragsRefused_ = false;
   // The board stands part of the way along the current step's move.
   bool onTheWay_ = false;

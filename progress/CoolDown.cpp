@@ -25,9 +25,9 @@ engine::DateTime CoolDown::AssignCoolDown(const engine::DateTime& current) {
 }
 
 std::string CoolDown::GetTimeLeft(const engine::DateTime& current, const engine::DateTime& end) {
-  // Components of the span as a time span shows them: truncated towards zero, hours within a day.
+  // The whole hours left (a span of more than a day shows them all, never the hours within a day).
   const int64_t left = end.ToSeconds() - current.ToSeconds() + 59;
-  const int64_t hours = std::max<int64_t>(0, (left / 3600) % 24);
+  const int64_t hours = std::max<int64_t>(0, left / 3600);
   const int64_t minutes = (left / 60) % 60;
   return TwoDigits(hours) + ":" + TwoDigits(minutes);
 }

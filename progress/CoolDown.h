@@ -19,7 +19,8 @@ class CoolDown {
   static bool IsCoolDownDone(const engine::DateTime& currentDateTime, const engine::DateTime& coolDownEndDateTime);
   // `currentDateTime` plus 6 hours.
   static engine::DateTime AssignCoolDown(const engine::DateTime& currentDateTime);
-  // "HH:MM" of the time left, a started minute counting whole (5 h 3 min 10 s left: "05:04").
+  // "HH:MM" of the time left, a started minute counting whole (5 h 3 min 10 s left: "05:04"); more
+  // than a day shows all its hours (30 h 1 min 10 s: "30:02").
   static std::string GetTimeLeft(const engine::DateTime& currentDateTime, const engine::DateTime& coolDownEndDateTime);
   // The hard or the normal cooldown record's end for the sequence (PuzzlePlayerStats' records).
   static engine::DateTime GetCoolDownEnd(const model::Sequence& sequence, bool isHard);

@@ -16,7 +16,9 @@ class SequenceRewardCoolDown {
  public:
   explicit SequenceRewardCoolDown(std::string key) : key(std::move(key)) {}
 
-  // The stored end; when nothing (or an empty or unreadable text) is stored, now, so the cooldown is over.
+  // The stored end; when nothing (or an empty or unreadable text) is stored, now, so the cooldown is
+  // over. An end further ahead than a cooldown lasts (the clock was set back) also reads as now,
+  // with one warning naming the key.
   engine::DateTime GetCoolDownEnd(const model::Sequence& sequence) const;
   engine::DateTime GetCoolDownEnd(int sequenceNumber) const;
   // Stores now + 6 hours for the sequence and saves the store.

@@ -1,5 +1,6 @@
 // The widgets of the game screen around the board: the hold-to-see button that shows the current
 // picture's thumbnail, the shape counter of the move challenges (with their moves-left caption),
+// the other modes' place in the game and moves made,
 // the boxes earned so far in a challenge, the pool of time-bonus images, and the tutorial's hints. Each builder places
 // its widget in canvas units under `parent`, which must lie below the game controller's node.
 #pragma once
@@ -25,6 +26,7 @@ class BaseListener;
 namespace mavrel::ui {
 
 class MoveChallengeShapeCounterController;
+class PlayHeaderController;
 
 struct CorrectOrderButton {
   engine::Button* button = nullptr;
@@ -38,6 +40,9 @@ CorrectOrderButton AddCorrectOrderButton(engine::Node& parent, engine::Vec2 at);
 // The challenges' header: "MOVES LEFT" over the counter of moves, and the shape counter at the
 // left of it. Built hidden; the modes show it.
 MoveChallengeShapeCounterController& AddShapeCounter(engine::Node& parent);
+// Beside the clock, the picture's place in a sequence (or survival's pictures solved) and the moves
+// made; in practice, the pictures solved in the clock's place (PlayHeaderController).
+PlayHeaderController& AddPlayHeader(engine::Node& parent);
 // Wood, silver and gold indicators in a row centred at `at`, hidden until a challenge shows them.
 progress::LootReceivedFromMode& AddLootDisplay(engine::Node& parent, engine::Vec2 at);
 // All of the above, and the time-bonus pool, on the game screen's HUD.

@@ -9,6 +9,7 @@
 #include "ui/GUIResourcesContainer.h"
 #include "ui/GameHud.h"
 #include "ui/MoveChallengeShapeCounterController.h"
+#include "ui/PlayHeaderController.h"
 #include "ui/UiKit.h"
 
 namespace mavrel::ui {
@@ -84,6 +85,25 @@ MoveChallengeShapeCounterController& AddShapeCounter(Node& parent) {
   return counter;
 }
 
+PlayHeaderController& AddPlayHeader(Node& parent) {
+  Node& header = AddNode(parent, "PlayHeader");
+  auto& controller = header.AddComponent<PlayHeaderController>();
+  // Left of the clock, where a challenge shows its shapes: a caption over a value, a line under.
+  Node& column = AddNode(header, "PlayProgress", {190, HEADER_Y});
+  controller.column = &column;
+  controller.caption = &AddValueText(column, "Caption", {0, -58}, {280, 50}, "", 34, true, INK_MUTED);
+  controller.value = &AddValueText(column, "Value", {0, 22}, {280, 110}, "", 92, true, INK);
+  controller.line = &AddValueText(column, "Line", {0, 122}, {290, 44}, "", 30, true, INK_MUTED);
+  column.SetActive(false);
+  // In the clock's place, for practice.
+  Node& practice = AddNode(header, "PracticeHeader");
+  controller.practiceHeader = &practice;
+  controller.practiceCaption = &AddValueText(practice, "Caption", {540, 250}, {700, 70}, "", LABEL_SIZE, true, INK_MUTED);
+  controller.practiceCount = &AddValueText(practice, "Count", {540, 380}, {700, 190}, "", 170, true, INK);
+  practice.SetActive(false);
+  return controller;
+}
+
 progress::LootReceivedFromMode& AddLootDisplay(Node& parent, Vec2 at) {
   // The component shows and hides its own node.
   Node& n = AddNode(parent, "LootReceived", at);
@@ -104,6 +124,7 @@ progress::LootReceivedFromMode& AddLootDisplay(Node& parent, Vec2 at) {
 
 void BuildGameHud(Node& hud) {
   AddShapeCounter(hud);
+  AddPlayHeader(hud);
   AddCorrectOrderButton(hud, THUMBNAIL_AT);
   AddLootDisplay(hud, LOOT_AT);
   // The images a time card's seconds fly in with: copies of the +5 card, made once.

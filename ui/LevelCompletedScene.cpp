@@ -4,7 +4,6 @@
 
 #include "audio/LanguageSettings.h"
 #include "audio/MusicTransitionController.h"
-#include "audio/LanguageSettings.h"
 #include "game/GameController.h"
 #include "game/SurvivalGameMode.h"
 #include "game/MoveChallengeGameMode.h"
@@ -30,13 +29,24 @@ void LevelCompletedScene::ShowHeading() {
           ? dynamic_cast<const game::SurvivalGameMode*>(game::GameController::Instance().gameMode().get())
           : nullptr;
   using audio::LanguageSettings;
-  if (sequenceTitle) sequenceTitle->SetActive(challenge == nullptr);
+  if (sequenceTitle) sequenceTitle->SetActive(challenge == nullptr && run == nullptr);
   if (sequenceLine) sequenceLine->SetActive(challenge == nullptr && run == nullptr);
-  for (engine::UiText* t : {challengeTitle, challengeLine})
-    if (t) t->node().SetActive(challenge != nullptr);
-  if (runLine) {
-    runLine->node().SetActive(run != nullptr);
-    if (run) runLine->text = LanguageSettings::Format("PICTURES SOLVED: {0}", {std::to_string(run->getPicturesPassed())});
+  if (challengeTitle) challengeTitle->node().SetActive(challenge != nullptr || run != nullptr);
+  if (challengeLine) challengeLine->node().SetActive(challenge != nullptr);
+  if (runLine) runLine->node().SetActive(run != nullptr);
+  if (runBestLine) runBestLine->node().SetActive(run != nullptr);
+  if (run) {
+    // A run says what it solved, and a new best says so beside the best it beat.
+    const bool earned = !run->GetReward().empty();
+    if (challengeTitle) {
+      challengeTitle->text = LanguageSettings::Translate(run->NewBest() ? "NEW BEST RUN!" : earned ? "WELL DONE!" : "TIME'S UP!");
+      challengeTitle->color = run->NewBest() || earned ? kit::AMBER : kit::CORAL;
+    }
+    if (runLine) runLine->text = LanguageSettings::Format("PICTURES SOLVED: {0}", {std::to_string(run->getPicturesPassed())});
+    if (runBestLine)
+      runBestLine->text =
+          run->NewBest() ? LanguageSettings::Format("PREVIOUS BEST: {0}", {std::to_string(run->PreviousBest())})
+                         : LanguageSettings::Format("BEST RUN: {0}", {std::to_string(run->PreviousBest())});
   }
   if (!challenge) return;
   if (challengeTitle) {
@@ -52,6 +62,7 @@ void LevelCompletedScene::ShowHeading() {
 }
 
 void LevelCompletedScene::BeforeDisplay() {
+  if (pressGuard) pressGuard->Hold();
   ShowHeading();
   if (levelCompletedTextsAnim && levelCompletedTextsAnim->HasState(SLIDE_IN_STATE))
     levelCompletedTextsAnim->Play(SLIDE_IN_STATE);

@@ -25,6 +25,7 @@ void PlayReward(engine::Animator* a) {
 }  // namespace
 
 void LevelFailedScene::BeforeDisplay() {
+  if (pressGuard) pressGuard->Hold();
   ResetReward(rewardAnimation);
   if (levelCompletedTextsAnim && levelCompletedTextsAnim->HasState(SLIDE_IN_STATE))
     levelCompletedTextsAnim->Play(SLIDE_IN_STATE);

@@ -10,6 +10,7 @@
 #include "engine/UiImage.h"
 #include "engine/UiSparkles.h"
 #include "engine/UiText.h"
+#include "ui/PressGuard.h"
 #include "ui/TorvanePanel.h"
 
 namespace mavrel::ui {
@@ -24,6 +25,8 @@ class LevelFailedScene : public TorvanePanel<LevelFailedScene> {
   static constexpr const char* REWARD_PLAY_STATE = "Reward";
 
   engine::Animator* levelCompletedTextsAnim = nullptr;
+  // Holds the buttons back until the scene has stood a moment.
+  PressGuard* pressGuard = nullptr;
   engine::UiSparkles* lootBoxGlitter = nullptr;
   engine::UiImage* boxLid = nullptr;
   engine::UiImage* boxBottom = nullptr;

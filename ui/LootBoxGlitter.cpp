@@ -5,19 +5,29 @@
 namespace mavrel::ui {
 
 void LootBoxGlitter::OnActivateLootBoxGlitter(bool activate) {
-  if (sparkles) sparkles->node().SetActive(activate && (!allowed || allowed()));
+  activated_ = activate;
+  Apply();
 }
 
 void LootBoxGlitter::OnPlayLootBoxGlitter(bool activate) {
-  if (!sparkles) return;
-  if (activate && (!allowed || allowed())) sparkles->Play();
-  else sparkles->Stop();
+  playing_ = activate;
+  Apply();
 }
 
 void LootBoxGlitter::OnUpdate() {
-  if (!sparkles || !allowed || allowed() || !sparkles->node().ActiveSelf()) return;
-  sparkles->Stop();
-  sparkles->node().SetActive(false);
+  if (allowed && allowed() != shownAllowed_) Apply();
+}
+
+void LootBoxGlitter::Apply() {
+  shownAllowed_ = !allowed || allowed();
+  if (!sparkles) return;
+  const bool on = activated_ && shownAllowed_;
+  sparkles->node().SetActive(on);
+  if (on && playing_) {
+    if (!sparkles->IsPlaying()) sparkles->Play();
+  } else {
+    sparkles->Stop();
+  }
 }
 
 }  // namespace mavrel::ui

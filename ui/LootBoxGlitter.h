@@ -14,15 +14,21 @@ class LootBoxGlitter : public engine::Component,
                        public game::PlayLootBoxGlitterMessage {
  public:
   engine::UiSparkles* sparkles = nullptr;  // on this node or below it
-  // When set and false, the glitter stays off (a reward that is cooling down does not sparkle).
+  // When set and false, the glitter stays off (a reward that is cooling down, or no reward, does
+  // not sparkle).
   std::function<bool()> allowed;
 
   // Shows or hides the glitter's node.
   void OnActivateLootBoxGlitter(bool activate) override;
   // Starts or stops the stars.
   void OnPlayLootBoxGlitter(bool activate) override;
-  // Puts the glitter out as soon as it is no longer allowed.
+  // Follows `allowed` as it changes: out as soon as it is no longer allowed, on again once it is
+  // (the scene may ask for the glitter before the panel knows what was earned).
   void OnUpdate() override;
+
+ private:
+  void Apply();
+  bool activated_ = false, playing_ = false, shownAllowed_ = true;
 };
 
 }  // namespace mavrel::ui

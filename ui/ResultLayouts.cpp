@@ -5,6 +5,7 @@
 #include "ui/LevelCompletedScene.h"
 #include "ui/LevelFailedScene.h"
 #include "ui/LootBoxGlitter.h"
+#include "ui/PressGuard.h"
 #include "ui/SceneBuilders.h"
 #include "ui/ScorePanel.h"
 #include "util/Easing.h"
@@ -53,6 +54,15 @@ Slot AddSlot(Node& parent, const char* name, Vec2 at, float side) {
   return s;
 }
 
+// The node of a result scene's buttons, held back until the scene has stood a moment.
+PressGuard& AddGuardedButtons(Node& parent, engine::OpacityGroup& sceneGroup) {
+  Node& n = AddNode(parent, "Buttons");
+  auto& guard = n.AddComponent<PressGuard>();
+  guard.buttons = &AddGroup(n);
+  guard.sceneGroup = &sceneGroup;
+  return guard;
+}
+
 }  // namespace
 
 engine::Node& BuildLevelCompletedScene(engine::Node& parent) {
@@ -71,6 +81,8 @@ engine::Node& BuildLevelCompletedScene(engine::Node& parent) {
   // A survival run is no sequence: its line says how many pictures it solved instead.
   scene.runLine = &AddValueText(heading, "RunLine", {0, 120}, {900, 64}, "", LABEL_SIZE, true, INK_MUTED);
   scene.runLine->node().SetActive(false);
+  scene.runBestLine = &AddValueText(heading, "RunBestLine", {0, 190}, {900, 56}, "", SMALL_SIZE, true, INK_MUTED);
+  scene.runBestLine->node().SetActive(false);
 
   Node& panelNode = AddNode(root, "ScorePanel");
   auto& panel = panelNode.AddComponent<ScorePanel>();
@@ -93,7 +105,7 @@ engine::Node& BuildLevelCompletedScene(engine::Node& parent) {
   panel.lootBoxGlitter = &sparkles;
   auto& glitterSwitch = panelNode.AddComponent<LootBoxGlitter>();
   glitterSwitch.sparkles = &sparkles;
-  glitterSwitch.allowed = [p = &panel] { return p->hasCooldownEnded; };
+  glitterSwitch.allowed = [p = &panel] { return p->HasReward(); };
   glitter.SetActive(false);
 
   Node& coolDown = AddNode(panelNode, "CoolDownCaption", {540, 1225});
@@ -102,14 +114,21 @@ engine::Node& BuildLevelCompletedScene(engine::Node& parent) {
   coolDown.SetActive(false);
   panel.coolDownCaption = &coolDown;
   panel.coolDownText = &AddText(panelNode, "CoolDownText", {540, 1310}, {500, 110}, "", 96, true, INK);
+  // Where the boxes stand when the game earned none.
+  panel.nothingEarnedCaption =
+      &AddText(panelNode, "NothingEarned", {540, BOXES_Y}, {900, 70}, "NO BOX THIS TIME", LABEL_SIZE, true, INK_MUTED)
+           .node();
+  panel.nothingEarnedCaption->SetActive(false);
 
   ScorePanel* p = &panel;
+  scene.pressGuard = &AddGuardedButtons(panelNode, *scene.canvasGroup);
+  Node& buttons = scene.pressGuard->node();
   panel.claimReward =
-      &AddWideButton(panelNode, "ClaimButton", 1520, "pill_mint", "check", "CLAIM", [p] { p->UI_Button_ClaimReward(); });
-  panel.backToMenu = &AddWideButton(panelNode, "BackToMenuButton", 1520, "pill_indigo", "menu", "MENU",
+      &AddWideButton(buttons, "ClaimButton", 1520, "pill_mint", "check", "CLAIM", [p] { p->UI_Button_ClaimReward(); });
+  panel.backToMenu = &AddWideButton(buttons, "BackToMenuButton", 1520, "pill_indigo", "menu", "MENU",
                                     [] { ScorePanel::UI_BackToMenu(); }, INK);
   panel.backToMenu->node().transform().localScale = {0, 0, 1};
-  panel.doubleButton = &AddWideButton(panelNode, "DoubleButton", 1720, "pill_sky", "video", "DOUBLE",
+  panel.doubleButton = &AddWideButton(buttons, "DoubleButton", 1720, "pill_sky", "video", "DOUBLE",
                                       [p] { p->UI_Button_WatchAdForExtraLoot(); });
   panel.doubleButton->node().SetActive(false);
   return root;
@@ -160,13 +179,15 @@ engine::Node& BuildLevelFailedScene(engine::Node& parent) {
   scene.coolDownText = &AddText(root, "CoolDownText", {540, 1255}, {500, 110}, "", 96, true, INK);
 
   LevelFailedScene* s = &scene;
-  scene.adButton = &AddWideButton(root, "AdButton", 1330, "pill_sky", "video", "FREE BOX",
+  scene.pressGuard = &AddGuardedButtons(root, *scene.canvasGroup);
+  Node& buttons = scene.pressGuard->node();
+  scene.adButton = &AddWideButton(buttons, "AdButton", 1330, "pill_sky", "video", "FREE BOX",
                                   [s] { s->UI_LevelFailed_WatchAdButton(); });
   scene.adButton->node().SetActive(false);
-  AddWideButton(root, "RestartButton", 1520, "pill_amber", "restart", "RESTART",
+  AddWideButton(buttons, "RestartButton", 1520, "pill_amber", "restart", "RESTART",
                 [] { LevelFailedScene::UI_LevelFailed_RestartButton(); });
-  AddWideButton(root, "MenuButton", 1720, "pill_indigo", "menu", "MENU", [] { LevelFailedScene::UI_LevelFailed_MenuButton(); },
-                INK);
+  AddWideButton(buttons, "MenuButton", 1720, "pill_indigo", "menu", "MENU",
+                [] { LevelFailedScene::UI_LevelFailed_MenuButton(); }, INK);
   return root;
 }
 

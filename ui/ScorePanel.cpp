@@ -4,7 +4,6 @@
 #include "engine/Node.h"
 #include "game/GameController.h"
 #include "model/SequenceCompletion.h"
-#include "progress/CompletionRewards.h"
 #include "progress/CoolDown.h"
 #include "progress/GameAdsControllerBehaviour.h"
 #include "ui/GUIResourcesContainer.h"
@@ -38,16 +37,12 @@ void ScorePanel::ListenSequenceCompleted(model::SequenceCompletion& completion) 
     doubleButton->interactable = false;
     doubleButton->node().SetActive(false);
   }
+  // The game credited the boxes (and started the cool-down) when it ended: this panel shows them.
   lootToBeReceived = completion.lootBoxesGiven();
-  const game::GameModeType mode = game::GameController::IsInstantiated()
-                                      ? game::GameController::Instance().GetModeType()
-                                      : game::GameModeType::NONE;
-  // Reads the cool-down end, credits the boxes now (whatever is pressed next) and starts a new
-  // cool-down when the last one was over.
-  const progress::CompletionRewards::Result result = progress::CompletionRewards::Claim(completion, mode);
-  hasCooldownEnded = result.hasCooldownEnded;
-  if (startBurst) startBurst->node().SetActive(hasCooldownEnded);
-  SetLootBoxImages(lootToBeReceived, result.coolDownEnd);
+  const std::optional<engine::DateTime>& coolingDownUntil = completion.rewardCoolingDownUntil();
+  hasCooldownEnded = !coolingDownUntil;
+  SetLootBoxImages(lootToBeReceived, coolingDownUntil.value_or(engine::Clock::Now()));
+  if (startBurst) startBurst->node().SetActive(HasReward());
   if (progress::GameAdsControllerBehaviour::IsInstantiated())
     progress::GameAdsControllerBehaviour::Instance().RequestAd(
         AD_PLACEMENT, AD_WAIT_SECONDS, [this](const std::string& p) { OnAdReady(p); },
@@ -61,8 +56,18 @@ void ScorePanel::SetLootBoxImages(const std::vector<LootBoxType>& boxes, const e
   Tint(centerBoxBottom3, GUIResourcesContainer::visibleColor);
   if (coolDownText) coolDownText->text = "";
   if (coolDownCaption) coolDownCaption->SetActive(false);
+  if (nothingEarnedCaption) nothingEarnedCaption->SetActive(false);
   SetBox(boxes);
-  if (hasCooldownEnded) return;
+  if (hasCooldownEnded && EarnedAny(boxes)) return;
+  if (hasCooldownEnded) {
+    // Nothing earned: no box to show or claim, only the way back.
+    SetBoxSprite(centerBoxLid3, centerBoxBottom3, centerShadow, centerCount, centerCountText, LootBoxType::NONE, 0, {0, 0});
+    if (nothingEarnedCaption) nothingEarnedCaption->SetActive(true);
+    SetButtonShown(claimReward, false);
+    SetButtonShown(backToMenu, true);
+    if (doubleButton) doubleButton->node().SetActive(false);
+    return;
+  }
 
   SetBoxSprite(centerBoxLid3, centerBoxBottom3, centerShadow, centerCount, centerCountText, LootBoxType::CHEAP, 0,
                centerScale);
@@ -132,8 +137,16 @@ void ScorePanel::SetBoxSprite(engine::UiImage* top, engine::UiImage* bottom, eng
   }
 }
 
+bool ScorePanel::EarnedAny(const std::vector<LootBoxType>& boxes) {
+  for (LootBoxType t : boxes)
+    if (t != LootBoxType::NONE) return true;
+  return false;
+}
+
+bool ScorePanel::HasReward() const { return hasCooldownEnded && EarnedAny(lootToBeReceived); }
+
 void ScorePanel::OnAdReady(const std::string&) {
-  if (!hasCooldownEnded || !doubleButton) return;
+  if (!HasReward() || !doubleButton) return;
   doubleButton->node().SetActive(true);
   doubleButton->interactable = true;
 }

@@ -1,7 +1,9 @@
-// The completed scene's reward panel: up to three boxes (best in the middle) with counts, crediting
-// them at once, and the buttons that lead on; a faded box with the time left while the reward cools down.
+// The completed scene's reward panel: up to three boxes (best in the middle) with counts, which the
+// game credited when it ended, and the buttons that lead on; a faded box with the time left while
+// the reward cools down; only the way back when nothing was earned.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +48,7 @@ class ScorePanel : public game::TorvaneSingletonBehaviour<ScorePanel>,
   engine::UiImage* startBurst = nullptr;
   engine::UiText* coolDownText = nullptr;
   engine::Node* coolDownCaption = nullptr;  // shown with the time left
+  engine::Node* nothingEarnedCaption = nullptr;  // shown when the game earned no box
   engine::Button* claimReward = nullptr;
   engine::Button* backToMenu = nullptr;
   engine::Button* doubleButton = nullptr;
@@ -60,7 +63,12 @@ class ScorePanel : public game::TorvaneSingletonBehaviour<ScorePanel>,
   void OnActivateLootBoxGlitter(bool) override {}
   void OnPlayLootBoxGlitter(bool) override {}
 
+  // The boxes, or the faded box with the time left until `end` while the reward cools down, or
+  // nothing to claim when no box was earned.
   void SetLootBoxImages(const std::vector<progress::LootBoxType>& boxes, const engine::DateTime& end);
+  // Whether the completion shown earned a box (the reward was not cooling down and held one).
+  bool HasReward() const;
+  static bool EarnedAny(const std::vector<progress::LootBoxType>& boxes);
   void SetBox(const std::vector<progress::LootBoxType>& boxes);
   static void SetBoxSprite(engine::UiImage* top, engine::UiImage* bottom, engine::UiImage* shadow,
                            engine::UiImage* countBox, engine::UiText* countBoxText, progress::LootBoxType type,

@@ -273,6 +273,10 @@ void SequenceCardController::StartSequence(bool hardOn) {
   }
   // The first sequence is always the tutorial, which has no hard play.
   const bool tutorial = sequenceNumber == 1;
+  if (!tutorial && !PuzzlePlayerStats::sequenceUnlockState.IsActivated(sequenceNumber)) {
+    engine::Log::Warning("Sequence " + std::to_string(sequenceNumber) + " is locked; it does not start");
+    return;
+  }
   sequence->SetIsHard(hardOn && !tutorial);
   std::shared_ptr<game::GameMode> mode;
   if (tutorial) mode = std::make_shared<game::TutorialGameMode>();

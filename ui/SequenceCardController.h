@@ -96,6 +96,7 @@ class SequenceCardController : public engine::Component, public ISequenceCard, p
   void UI_LevelSelect_ModeSelect_ClickCancelModeSelectButton();
   // A tap on the lock of a locked card: the lock shakes and the locked sound plays.
   void UI_LevelSelect_ClickLock();
+  // The card's sequence in a new normal (or, for sequence 1, tutorial) game; a locked one does not start.
   void StartSequence(bool hardOn);
 
   void OnResetSequenceCard() override { DisplayLevelGroup(FACE_SECONDS); }

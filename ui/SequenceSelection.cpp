@@ -97,6 +97,13 @@ void SequenceSelection::Unfreeze() {
   S().motion.ResetSmoothStep();
 }
 
+void SequenceSelection::ShowFromTheStart() {
+  S().unlockSequence = nullptr;
+  S().animating = false;
+  S().motion.JumpTo(1);
+  UpdateCardPositions(true);
+}
+
 void SequenceSelection::Reset() {
   S().motion.Reset();
   S().cardList.clear();

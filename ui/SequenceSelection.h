@@ -44,6 +44,9 @@ class SequenceSelection {
   static bool Animating();
 
   static void UpdateCardPositions(bool forcedUpdate);
+  // After the progress was reset: no unlock pending, the first sequence selected and every card
+  // showing the store as it is now.
+  static void ShowFromTheStart();
   // Start-up state again; the cards are forgotten (tests, a rebuilt scene).
   static void Reset();
 };

@@ -36,4 +36,6 @@ void SequenceSelectionBehaviour::OnUnlockSequenceMessage(model::Sequence& sequen
   SequenceSelection::SetToNext();
 }
 
+void SequenceSelectionBehaviour::OnProgressReset() { SequenceSelection::ShowFromTheStart(); }
+
 }  // namespace mavrel::ui

@@ -9,7 +9,9 @@
 
 namespace mavrel::ui {
 
-class SequenceSelectionBehaviour : public engine::Component, public game::UnlockSequenceMessage {
+class SequenceSelectionBehaviour : public engine::Component,
+                                   public game::UnlockSequenceMessage,
+                                   public game::ProgressResetMessage {
  public:
   std::vector<engine::Node*> cards;  // centre, left, right
 
@@ -18,6 +20,8 @@ class SequenceSelectionBehaviour : public engine::Component, public game::Unlock
   void OnUpdate() override;
   // The carousel waits, frozen, for the menu to show; then it glides to the next card and unlocks it.
   void OnUnlockSequenceMessage(model::Sequence& sequence) override;
+  // Nothing is unlocked any more: the menu opens on the first sequence, every card locked anew.
+  void OnProgressReset() override;
 };
 
 }  // namespace mavrel::ui

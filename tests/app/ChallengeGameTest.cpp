@@ -83,14 +83,16 @@ TEST(ChallengeGame, TheBotPassesTheTwentyMoveChallengeFromAnEmptyStoreAndTheCard
       << "and opened after CLAIM";
   EXPECT_EQ(prefs.GetInt("zirozoplayer.last.played.sequence"), 0) << "a challenge is no sequence";
   EXPECT_FALSE(prefs.HasKey("zirozoplayer.passed.50.move.challenge"));
-  int challengeMenus = 0, results = 0;
+  int challengeMenus = 0, results = 0, sequenceEvents = 0;
   for (const auto& e : services::Analytics::Recent()) {
+    sequenceEvents += e.name.rfind("sequence.", 0) == 0;
     if (e.name != "scene.show") continue;
     challengeMenus += e.values.at("name") == "MoveChallengeSelectScene";
     results += e.values.at("name") == "LevelCompletedScene";
   }
   EXPECT_EQ(challengeMenus, 2) << "to start, and again after the boxes are opened, where the bot finds it passed";
   EXPECT_EQ(results, 1);
+  EXPECT_EQ(sequenceEvents, 0) << "a challenge is reported as a move mode, not as sequence 0";
 
   // The player looks at the card afterwards: the record of a passed challenge.
   game.bot->SetEnabled(false);

@@ -16,7 +16,9 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Ui.h"
+#include "devtools/ModePlans.h"
 #include "game/GameController.h"
+#include "game/SurvivalGameMode.h"
 #include "game/TimeCounter.h"
 #include "model/LevelLoader.h"
 #include "model/Sequence.h"
@@ -24,7 +26,10 @@
 #include "progress/PuzzlePlayerStats.h"
 #include "services/Analytics.h"
 #include "tests/app/PlayedGame.h"
+#include "board/GridControllerBehaviour.h"
+#include "core/Globals.h"
 #include "ui/HistoryApi.h"
+#include "ui/PressGuard.h"
 #include "ui/Scenes.h"
 #include "ui/SequenceSelection.h"
 
@@ -71,10 +76,10 @@ TEST_F(GameFlow, WhenTheClockRunsOutTheSequenceFailsAndRestarts) {
   ASSERT_TRUE(sequence);
   EXPECT_EQ(sequence->GetTime(), 0);
 
-  // The failed scene's restart button, pressed once the scene is shown.
+  // The failed scene's restart button, pressed once the scene has settled.
   engine::Node* failed = scene->Root().FindDeep("LevelFailedScene");
   ASSERT_TRUE(failed);
-  RunUntil([failed] { return failed->GetComponent<engine::OpacityGroup>()->interactable; }, 2);
+  ASSERT_TRUE(Settle("LevelFailedScene", 2));
   engine::Node* restart = failed->FindDeep("RestartButton");
   ASSERT_TRUE(restart);
   restart->GetComponent<engine::Button>()->Click();
@@ -86,6 +91,131 @@ TEST_F(GameFlow, WhenTheClockRunsOutTheSequenceFailsAndRestarts) {
   bot->SetEnabled(true);
   ASSERT_TRUE(RunUntil([] { return engine::Device::QuitRequested(); }, 600)) << "stuck in " << Shown();
   EXPECT_TRUE(progress::PuzzlePlayerStats::sequenceCompleted.IsActivated(2));
+}
+
+// Taps meant for the game that go on after it ended (the last taps on a time card as the clock
+// runs out, on the board as the last picture is solved) land where a result button now stands:
+// the buttons take presses only once the result scene has stood a moment.
+TEST_F(GameFlow, LateTapsOfTheGameDoNotPressTheResultScenesButtons) {
+  struct Case {
+    const char* scene;
+    engine::Vec2 tapped;  // where the player's taps land, in canvas units
+    const char* button;   // the result button standing there
+    const char* after;    // where that button leads
+  };
+  const Case cases[] = {
+      {"LevelFailedScene", {760, 1738}, "MenuButton", "LevelSelectScene"},   // the +15 card
+      {"LevelCompletedScene", {540, 1520}, "ClaimButton", "LootBoxOpenScene2"},  // the board's foot
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    Stop();
+    prefs.DeleteAll();
+    Start(apptest::GameStart{});
+    PastTheTutorial();
+    prefs.SetInt("zirozoplayer.bonuscard.time.large.count", 0);  // a tap on +15 adds no time
+    const bool fail = std::string(c.scene) == "LevelFailedScene";
+    if (fail) {
+      ASSERT_TRUE(RunUntil([this] { return Shown() == "GameRootScene" && game::Globals::touchEnabled; }, 60));
+      bot->SetEnabled(false);
+      ASSERT_TRUE(RunUntil([this] { return Sequence()->GetTime() < 0.3f; }, 60));
+    } else {
+      const auto solved = [] { return board::GridControllerBehaviour::Instance().IsInCorrectOrder(); };
+      ASSERT_TRUE(RunUntil(
+          [&] {
+            auto s = Shown() == "GameRootScene" ? Sequence() : nullptr;
+            return s && s->sequenceNumber == 2 && s->currentState == static_cast<int>(s->levels.size()) - 1 &&
+                   game::Globals::touchEnabled && !solved();
+          },
+          120))
+          << "the last picture in play";
+      ASSERT_TRUE(RunUntil(solved, 30)) << "the last picture solved";
+      bot->SetEnabled(false);
+    }
+    // The player taps on until just before the result scene has stood its moment.
+    engine::Node* result = scene->Root().FindDeep(c.scene);
+    auto* group = result->GetComponent<engine::OpacityGroup>();
+    double touchable = 0;
+    for (int i = 0; i < 600 && touchable < ui::PressGuard::STAND_SECONDS - 0.1; ++i) {
+      TapAt(ScreenOf(c.tapped));
+      Frames(4);
+      if (Shown() == c.scene && group->interactable) touchable += 4 * FRAME;
+    }
+    ASSERT_EQ(Shown(), c.scene) << "a late tap pressed " << c.button;
+    Seconds(0.5);
+    Tap(c.scene, c.button);
+    EXPECT_EQ(Shown(), c.after) << "once it has stood, the button takes a press";
+  }
+}
+
+// Beside the clock the game screen says where the player stands: a sequence's picture ("2/3") and
+// the moves made, survival's pictures solved; practice, which has no clock, shows in its place the
+// pictures solved in practice (no "TIME LEFT --"), and its moves beside them.
+TEST_F(GameFlow, TheGameScreenSaysWhereThePlayerStands) {
+  struct Case {
+    const char* name;
+    std::function<void()> play;  // sets the bot to the game and the store
+    std::function<bool()> there;  // the moment looked at
+    const char* caption;
+    std::function<std::string()> value, line;
+    bool clock;
+  };
+  const auto moves = [] { return game::GameController::Instance().GetCurrentSequence()->userMoves; };
+  const auto inPlay = [this] { return Shown() == "GameRootScene" && game::Globals::touchEnabled; };
+  const Case cases[] = {
+      {"sequence", [this] { PastTheTutorial(); },
+       [&] { return inPlay() && Sequence()->sequenceNumber == 2 && Sequence()->currentState == 1 && moves() > 0; },
+       "PICTURE", [this] { return "2/" + std::to_string(Sequence()->levels.size()); },
+       [&] { return "MOVES: " + std::to_string(moves()); }, true},
+      {"survival", [this] { bot->plan = devtools::MakeModePlan("survival", 5); },
+       [&] { return inPlay() && game::GameController::Instance().GetModeType() == game::GameModeType::SURVIVAL && moves() > 2; },
+       "SOLVED",
+       [] {
+         auto* run = dynamic_cast<game::SurvivalGameMode*>(game::GameController::Instance().gameMode().get());
+         return std::to_string(run->getPicturesPassed());
+       },
+       [&] { return "MOVES: " + std::to_string(moves()); }, true},
+      {"practice",
+       [this] {
+         prefs.SetInt("zirozoplayer.practice.pictures.solved", 5);
+         bot->plan = devtools::MakeModePlan("practice", 1);
+       },
+       [&] {  // its first move may solve it: looked at while the solved picture shows
+         return Shown() == "GameRootScene" && game::GameController::Instance().GetModeType() == game::GameModeType::PRACTICE &&
+                moves() > 0;
+       },
+       "MOVES", [&] { return std::to_string(moves()); }, [] { return std::string(); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Stop();
+    prefs.DeleteAll();
+    Start(apptest::GameStart{});
+    c.play();
+    ASSERT_TRUE(RunUntil(c.there, 120)) << "stuck in " << Shown();
+    bot->SetEnabled(false);
+    Frames(1);
+    const auto text = [this](const char* path) {
+      engine::Node* n = Find("GameHud", path);
+      return n ? n->GetComponent<engine::UiText>()->text : "(no " + std::string(path) + ")";
+    };
+    const auto shows = [this](const char* path) {
+      engine::Node* n = Find("GameHud", path);
+      return n && n->ActiveInHierarchy();
+    };
+    ASSERT_TRUE(shows("PlayProgress"));
+    EXPECT_EQ(text("PlayProgress/Caption"), c.caption);
+    EXPECT_EQ(text("PlayProgress/Value"), c.value());
+    EXPECT_EQ(text("PlayProgress/Line"), c.line());
+    EXPECT_EQ(shows("TimeLeftLabel"), c.clock);
+    EXPECT_EQ(shows("TimeLeftText"), c.clock);
+    EXPECT_EQ(shows("PracticeHeader"), !c.clock);
+    if (!c.clock) {
+      EXPECT_EQ(text("PracticeHeader/Caption"), "PICTURES SOLVED");
+      EXPECT_EQ(text("PracticeHeader/Count"), std::to_string(prefs.GetInt("zirozoplayer.practice.pictures.solved")));
+      EXPECT_GE(prefs.GetInt("zirozoplayer.practice.pictures.solved"), 5);
+    }
+  }
 }
 
 TEST_F(GameFlow, TheBotAskedForMoreSequencesThanThereAreSaysSoAndFails) {

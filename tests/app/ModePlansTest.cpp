@@ -50,6 +50,7 @@ TEST_F(ModePlans, ASurvivalRunOfThreePicturesEndsWhenItsClockRunsOutAndKeepsItsB
       << "three pictures earn one wood box, doubled by the bot after the promotion panel";
   EXPECT_EQ(prefs.GetInt("zirozoplayer.cheap.chest.count"), 0) << "and the bot opened both";
   EXPECT_EQ(Shows("LevelCompletedScene"), 1);
+  EXPECT_EQ(Shows("LevelSelectScene"), 0) << "the run ends back on the mode menu it was started from";
   EXPECT_EQ(CardRecord("SurvivalModeCard"), "BEST RUN: 3");
   engine::Node* completed = scene->Root().FindDeep("LevelCompletedScene");
   ASSERT_TRUE(completed);
@@ -59,13 +60,65 @@ TEST_F(ModePlans, ASurvivalRunOfThreePicturesEndsWhenItsClockRunsOutAndKeepsItsB
   EXPECT_FALSE(prefs.HasKey("zirozoplayer.practice.pictures.solved"));
 }
 
+// A survival run's result shows only what it earned: a run too short for a box has nothing to
+// claim, and a new best run says so beside the best it beat.
+TEST_F(ModePlans, ASurvivalResultShowsOnlyWhatTheRunEarned) {
+  struct Case {
+    int pictures, bestBefore;
+    const char* title;
+    const char* bestLine;
+    bool box;
+  };
+  const Case cases[] = {
+      {2, 0, "NEW BEST RUN!", "PREVIOUS BEST: 0", false},
+      {2, 5, "TIME'S UP!", "BEST RUN: 5", false},
+      {3, 5, "WELL DONE!", "BEST RUN: 5", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.pictures) + " pictures after a best of " + std::to_string(c.bestBefore));
+    Stop();
+    prefs.DeleteAll();
+    prefs.SetInt("zirozoplayer.survival.best.score", c.bestBefore);
+    apptest::GameStart start;
+    start.seed = 5;
+    start.dailyRewardTaken = true;
+    start.options.noAdverts = true;
+    Start(start);
+    bot->plan = devtools::MakeModePlan("survival", c.pictures);
+    ASSERT_TRUE(Settle("LevelCompletedScene", 300)) << "stuck in " << Shown();
+    bot->SetEnabled(false);
+    Seconds(1);
+    engine::Node* completed = scene->Root().FindDeep("LevelCompletedScene");
+    const auto text = [completed](const char* name) { return completed->FindDeep(name)->GetComponent<engine::UiText>()->text; };
+    const auto shown = [this](const char* path) {
+      engine::Node* n = Find("LevelCompletedScene", path);
+      return n && n->ActiveInHierarchy() && n->transform().localScale.x > 0;
+    };
+    EXPECT_EQ(text("ChallengeTitle"), c.title);
+    EXPECT_EQ(text("RunLine"), "PICTURES SOLVED: " + std::to_string(c.pictures));
+    EXPECT_EQ(text("RunBestLine"), c.bestLine);
+    EXPECT_FALSE(completed->FindDeep("Heading")->Find("Title")->ActiveSelf()) << "no WELL DONE! for every run";
+    EXPECT_EQ(shown("CenterSlot/Lid"), c.box);
+    EXPECT_EQ(shown("ClaimButton"), c.box);
+    EXPECT_EQ(shown("BackToMenuButton"), !c.box);
+    EXPECT_EQ(shown("NothingEarned"), !c.box);
+    EXPECT_FALSE(shown("DoubleButton"));
+    EXPECT_EQ(prefs.GetInt("zirozoplayer.cheap.chest.count.total"), c.box ? 1 : 0) << "what is shown is what is credited";
+    bot->SetEnabled(true);
+    ASSERT_TRUE(PlayUntilQuit(60)) << "stuck in " << Shown();
+    EXPECT_EQ(Shown(), "ModeSelectScene");
+  }
+}
+
 TEST_F(ModePlans, PracticeIsStartedFromItsCardForEverySolveAndCountsThemAll) {
+  services::Analytics::Clear();
   prefs.SetInt("zirozoplayer.practice.pictures.solved", 5);
   bot->plan = devtools::MakeModePlan("practice", 3);
   ASSERT_TRUE(PlayUntilQuit(300)) << "stuck in " << Shown();
   EXPECT_EQ(engine::Device::ExitCode(), 0);
   EXPECT_EQ(prefs.GetInt("zirozoplayer.practice.pictures.solved"), 8);
   EXPECT_EQ(CardRecord("PracticeModeCard"), "PICTURES SOLVED: 8");
+  EXPECT_EQ(Shows("LevelSelectScene"), 0) << "each solve ends back on the mode menu";
   EXPECT_FALSE(prefs.HasKey("zirozoplayer.survival.best.score"));
   EXPECT_FALSE(prefs.HasKey("zirozoplayer.sequence.completed.1")) << "no sequence was played";
 }

@@ -35,6 +35,7 @@
 #include "game/GameController.h"
 #include "model/Sequence.h"
 #include "ui/HistoryApi.h"
+#include "ui/PressGuard.h"
 #include "ui/Scenes.h"
 
 namespace mavrel::apptest {
@@ -144,13 +145,14 @@ class WholeGame {
     return false;
   }
   std::string Shown() const { return ui::Scenes::LastShownScene().Name(); }
-  // Runs until the named scene is shown and touchable.
+  // Runs until the named scene is shown and touchable (buttons held back at first, PressGuard, too).
   bool Settle(const std::string& name, double seconds = 5) {
     return RunUntil(
         [&] {
           engine::Node* n = scene->Root().FindDeep(name);
           auto* group = n ? n->GetComponent<engine::OpacityGroup>() : nullptr;
-          return Shown() == name && (!group || (group->alpha >= 1 && group->interactable));
+          auto* guard = n ? n->GetComponentInChildren<ui::PressGuard>() : nullptr;
+          return Shown() == name && (!group || (group->alpha >= 1 && group->interactable)) && (!guard || guard->Armed());
         },
         seconds);
   }

@@ -13,9 +13,16 @@
 #include "engine/UiImage.h"
 #include "engine/UiText.h"
 #include "progress/PuzzlePlayerStats.h"
+#include "engine/UiToggle.h"
+#include "services/LocalGameServices.h"
 #include "services/NotificationsManager.h"
+#include "services/TorvaneSocialManager.h"
 #include "tests/app/PlayedGame.h"
+#include "core/GameModeContainer.h"
 #include "ui/HistoryApi.h"
+#include "ui/MoveChallengeCardController.h"
+#include "ui/MoveChallengeSelectScene.h"
+#include "ui/SequenceCardController.h"
 
 using namespace mavrel;
 using progress::PuzzlePlayerStats;
@@ -37,6 +44,9 @@ struct Settings : apptest::PlayedGame {
     float db = 1;
     audio.Mixer().GetFloat(parameter, db);
     return db;
+  }
+  ui::SequenceCardController& Card(const char* name) {
+    return *Find("LevelSelectScene", name)->GetComponent<ui::SequenceCardController>();
   }
   std::string Text(const std::string& scene, const std::string& path) {
     engine::Node* n = Find(scene, path);
@@ -129,6 +139,36 @@ TEST_F(Settings, EachSwitchStoresOnOrOffAndTakesEffectAtOnce) {
   }
 }
 
+// Off signs the player out and stops the achievements; on again signs in only when the player
+// turns the signed-in switch on.
+TEST_F(Settings, TurningGameServicesOffSignsOutAndOnAgainDoesNotSignIn) {
+  using services::LocalGameServices;
+  using services::TorvaneSocialManager;
+  OpenSettings();
+  ASSERT_TRUE(TorvaneSocialManager::IsLoggedIn()) << "signed in by the first touch of the splash";
+  Tap("PauseScene", "GameServicesButton");
+  ASSERT_TRUE(Settle("PauseScene_GameServices"));
+  const auto signedInShown = [this] {
+    return Find("PauseScene_GameServices", "SignedIn/Switch")->GetComponent<engine::Toggle>()->isOn;
+  };
+  EXPECT_TRUE(signedInShown());
+
+  TapNode(Find("PauseScene_GameServices", "GameServices/Switch"));
+  EXPECT_FALSE(TorvaneSocialManager::IsLoggedIn()) << "off signs out";
+  TapNode(Find("PauseScene_GameServices", "GameServices/Switch"));
+  ASSERT_TRUE(Shows("PauseScene_GameServices", "SignInRow"));
+  EXPECT_FALSE(TorvaneSocialManager::IsLoggedIn()) << "on does not sign in by itself";
+  EXPECT_FALSE(signedInShown());
+  TorvaneSocialManager::UnlockAchievement(services::AchievementKeys::PASS_TUTORIAL);
+  EXPECT_EQ(LocalGameServices::UnlockedCount(), 0) << "nothing is kept while signed out";
+
+  TapNode(Find("PauseScene_GameServices", "SignedIn/Switch"));
+  EXPECT_TRUE(TorvaneSocialManager::IsLoggedIn());
+  EXPECT_TRUE(signedInShown());
+  TorvaneSocialManager::UnlockAchievement(services::AchievementKeys::PASS_TUTORIAL);
+  EXPECT_EQ(LocalGameServices::UnlockedCount(), 1);
+}
+
 TEST_F(Settings, PickingALanguageRelabelsTheGameAndReturnsToThePauseMenu) {
   OpenSettings();
   Tap("PauseScene", "LanguagesButton");
@@ -179,6 +219,63 @@ TEST_F(Settings, ResetAsksFirstAndCannotBeHitByADoubleTap) {
   EXPECT_EQ(prefs.GetInt("zirozoplayer.bonuscard.time.small.count"), 1) << "the starting cards again";
   EXPECT_EQ(MixerDb("MusicVolume"), 0) << "the default settings take effect at once";
   EXPECT_EQ(Text("LevelSelectScene", "Title"), "SEQUENCES") << "the device's language again";
+}
+
+// After a reset every menu and card shows the emptied store at once: the sequence menu it lands
+// on shows every sequence but the first locked (the card on show included) and starts none of them,
+// and the other menus show no records, no saved game and the starting time cards.
+TEST_F(Settings, ResetShowsTheEmptiedStoreOnEveryMenuAndCardAtOnce) {
+  for (int n = 1; n <= 4; ++n) prefs.SetInt(PuzzlePlayerStats::sequenceCompleted.KeyFor(n), 1);
+  for (int n = 2; n <= 5; ++n) prefs.SetInt(PuzzlePlayerStats::sequenceUnlockState.KeyFor(n), 1);
+  prefs.SetInt("zirozoplayer.last.played.sequence", 4);
+  prefs.SetInt("zirozoplayer.survival.best.score", 7);
+  prefs.SetInt("zirozoplayer.practice.pictures.solved", 3);
+  prefs.SetInt("zirozoplayer.twenty.moves.best.score", 4);
+  prefs.SetInt("zirozoplayer.bonuscard.time.large.count", 9);
+  PuzzlePlayerStats::gameModeStates.StartMode(
+      game::GameModeContainer(game::GameModeType::TWENTYMOVE, "0,0,0,0,0,4,3,0,0,1,2,0,0,0,0,0",
+                              "0,0,0,0,0,4,3,0,0,0,1,2,0,0,0,0", 4, 2, 1, 3));
+  ToModeMenu();
+  Tap("ModeSelectScene", "PlayButton");  // the sequences' card
+  ASSERT_TRUE(Settle("LevelSelectScene")) << Shown();
+  ASSERT_EQ(Card("CenterCard").sequenceNumber, 4);
+  Tap("LevelSelectScene", "SettingsButton");
+  ASSERT_TRUE(Settle("PauseScene"));
+  Tap("PauseScene", "ResetButton");
+  Seconds(1);
+  Tap("PauseScene", "ConfirmButton");
+  ASSERT_TRUE(Settle("LevelSelectScene")) << Shown();
+  Seconds(0.5);
+
+  EXPECT_EQ(Card("CenterCard").sequenceNumber, 1) << "back at the first sequence, as a new player";
+  for (const char* name : {"LeftCard", "CenterCard", "RightCard"}) {
+    ui::SequenceCardController& card = Card(name);
+    if (card.sequenceNumber < 1) continue;
+    SCOPED_TRACE(std::string(name) + " " + std::to_string(card.sequenceNumber));
+    const bool locked = card.sequenceNumber > 1;
+    EXPECT_EQ(card.lockedGroup->ActiveSelf(), locked);
+    EXPECT_EQ(card.cardContentGroup->ActiveSelf(), !locked);
+  }
+  // Whatever card is on show, a locked sequence does not start.
+  ui::SequenceCardController& next = Card("RightCard");
+  ASSERT_EQ(next.sequenceNumber, 2);
+  next.UI_LevelSelect_ModeSelect_ClickPlayNormalButton();
+  Frames(10);
+  EXPECT_EQ(game::GameController::Instance().GetModeType(), game::GameModeType::NONE);
+  EXPECT_EQ(Shown(), "LevelSelectScene");
+  EXPECT_EQ(Text("LevelSelectScene", "TimeCards/Plus15/Count"), "1");
+
+  Tap("LevelSelectScene", "BackButton");
+  ASSERT_TRUE(Settle("ModeSelectScene"));
+  EXPECT_EQ(Text("SurvivalModeCard", "Record"), "BEST RUN: 0");
+  EXPECT_EQ(Text("PracticeModeCard", "Record"), "PICTURES SOLVED: 0");
+  EXPECT_EQ(Text("ModeSelectScene", "TimeCards/Plus15/Count"), "1");
+  ui::HistoryApi::ChangeTo<ui::MoveChallengeSelectScene>();
+  ASSERT_TRUE(Settle("MoveChallengeSelectScene"));
+  auto* twenty = scene->Root().FindDeep("TwentyMovesCard")->GetComponent<ui::MoveChallengeCardController>();
+  EXPECT_FALSE(twenty->recordText->ActiveInHierarchy());
+  twenty->UI_OnStatsViewClick();
+  EXPECT_FALSE(twenty->continueGameButton->node().ActiveInHierarchy()) << "the saved game is gone";
 }
 
 TEST_F(Settings, TheHurryUpPulsesOnlyWhileVibrationIsOn) {

@@ -7,6 +7,7 @@
 #include "FlowTestSupport.h"
 #include "core/GameModeContainer.h"
 #include "core/TimeCardSize.h"
+#include "progress/CompletionRewards.h"
 #include "tests/support/CrashInjection.h"
 
 using namespace mavrel;
@@ -63,7 +64,7 @@ TEST_F(FlowTest, EveryOtherEventThatChangesSeveralKeysIsAllOrNothing) {
       {"CompletionCredited", started,
        [] {
          auto sequence = model::SequenceLoader::FindSequence(2);
-         progress::CompletionRewards::Claim(model::SequenceCompletion(sequence, {LootBoxType::CHEAP}), GameModeType::NORMAL);
+         progress::CompletionRewards::Credit(sequence.get(), {LootBoxType::CHEAP}, GameModeType::NORMAL);
        }},
       {"ResetOfProgress", played, [this] { controller->ResetAll(); }},
       {"LootCheat", played, [this] { controller->CheatDisplayOpenLootBoxScene(); }},

@@ -103,4 +103,32 @@ TEST_F(Reports, MoveChallengesAreNamedByTheirModeWithWhatTheyCarried) {
   }
 }
 
+// The sequence events and the social network's level event name the catalogue's sequences: a
+// mode that plays a private sequence (number 0) reports itself through its own events only.
+TEST_F(Reports, OnlyTheCataloguesSequencesAreReportedAsSequences) {
+  struct Case {
+    GameModeType type;
+    bool reported;
+  };
+  for (const Case& c : {Case{GameModeType::NORMAL, true}, Case{GameModeType::TUTORIAL, true},
+                        Case{GameModeType::TWENTYMOVE, false}, Case{GameModeType::FIFTYMOVE, false},
+                        Case{GameModeType::ONEHUNDRED, false}, Case{GameModeType::SURVIVAL, false},
+                        Case{GameModeType::PRACTICE, false}}) {
+    SCOPED_TRACE(GameModeTypeName(c.type));
+    Analytics::Clear();
+    auto played = model::SequenceLoader::FindSequence(1);
+    if (!c.reported) {  // a private sequence: the pictures of one, and no number
+      played = std::make_shared<model::Sequence>(*played);
+      played->sequenceNumber = 0;
+    }
+    auto mode = std::make_shared<testsupport::StubGameMode>(c.type, played);
+    controller->StartMode(mode);
+    model::SequenceCompletion completion(played, {});
+    controller->Broadcast<SequenceCompletedMessage>(completion);
+    controller->Broadcast<SequenceFailedMessage>(*played);
+    for (const char* name : {"sequence.started", "sequence.completed", "sequence.failed", "fb_mobile_level_achieved"})
+      EXPECT_EQ(Events(name).size(), c.reported ? 1u : 0u) << name;
+  }
+}
+
 }  // namespace

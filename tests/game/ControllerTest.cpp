@@ -79,7 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
     Modes, Quitting,
     ::testing::Values(QuitCase{GameModeType::NONE, "Previous ModeSelectScene", false},
                       QuitCase{GameModeType::NORMAL, "ChangeTo LevelSelectScene", true},
-                      QuitCase{GameModeType::SURVIVAL, "ChangeTo LevelSelectScene", true},
+                      QuitCase{GameModeType::TUTORIAL, "ChangeTo LevelSelectScene", true},
+                      QuitCase{GameModeType::SURVIVAL, "ChangeTo ModeSelectScene", true},
+                      QuitCase{GameModeType::PRACTICE, "ChangeTo ModeSelectScene", true},
                       QuitCase{GameModeType::TWENTYMOVE, "ChangeTo MoveChallengeSelectScene", true},
                       QuitCase{GameModeType::FIFTYMOVE, "ChangeTo MoveChallengeSelectScene", true},
                       QuitCase{GameModeType::ONEHUNDRED, "ChangeTo MoveChallengeSelectScene", true}));
@@ -154,9 +156,27 @@ TEST_F(FlowTest, ResetAllLeavesOnlyTheStartingCards) {
   for (progress::TimeCardSize size : progress::ALL_TIME_CARD_SIZES) EXPECT_EQ(PPS::GetTimeCardCount(size).Get(), 1);
 }
 
-TEST_F(FlowTest, TheLevelCompletedBackButtonAndTheLootCheat) {
-  controller->UI_LevelCompleted_BackToMenu();
-  EXPECT_EQ(scenes.Last(), "RootChangeTo LevelSelectScene");
+// The completed scene's way back leads to the menu the game was started from.
+TEST_F(FlowTest, TheLevelCompletedBackButtonLeadsToTheMenuOfTheMode) {
+  struct Case {
+    GameModeType type;  // NONE: no mode started
+    const char* navigation;
+  };
+  for (const Case& c : {Case{GameModeType::NONE, "RootChangeTo LevelSelectScene"},
+                        Case{GameModeType::NORMAL, "RootChangeTo LevelSelectScene"},
+                        Case{GameModeType::TUTORIAL, "RootChangeTo LevelSelectScene"},
+                        Case{GameModeType::SURVIVAL, "RootChangeTo ModeSelectScene"},
+                        Case{GameModeType::PRACTICE, "RootChangeTo ModeSelectScene"},
+                        Case{GameModeType::TWENTYMOVE, "RootChangeTo MoveChallengeSelectScene"},
+                        Case{GameModeType::ONEHUNDRED, "RootChangeTo MoveChallengeSelectScene"}}) {
+    SCOPED_TRACE(std::string(GameModeTypeName(c.type)));
+    if (c.type != GameModeType::NONE) controller->StartMode(std::make_shared<CountingMode>(c.type));
+    controller->UI_LevelCompleted_BackToMenu();
+    EXPECT_EQ(scenes.Last(), c.navigation);
+  }
+}
+
+TEST_F(FlowTest, TheLootCheat) {
   controller->CheatDisplayOpenLootBoxScene();
   EXPECT_EQ(scenes.Last(), "RootChangeTo LootBoxOpenScene2");
   for (progress::TimeCardSize size : progress::ALL_TIME_CARD_SIZES) EXPECT_EQ(PPS::GetTimeCardCount(size).Get(), 0);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,6 @@
 #include "model/LevelLoader.h"
 #include "model/SequenceCompletion.h"
 #include "model/SequenceLoader.h"
-#include "progress/CompletionRewards.h"
 #include "progress/PuzzlePlayerStats.h"
 
 namespace mavrel::game::fixtures {
@@ -80,15 +80,15 @@ class FakeBoard : public engine::Component, public StartNextLevelMessage, public
   std::vector<bool> hadShuffle;
 };
 
-// Stands in for the level-completed scene's score panel: credits what the completion earned.
+// Stands in for the level-completed scene's score panel: remembers what each completion shows.
 class FakeScorePanel : public engine::Component, public SequenceCompletedMessage {
  public:
   void ListenSequenceCompleted(model::SequenceCompletion& completion) override {
     boxes.push_back(completion.lootBoxesGiven());
-    last = progress::CompletionRewards::Claim(completion, GameController::Instance().GetModeType());
+    coolingDownUntil = completion.rewardCoolingDownUntil();
   }
   std::vector<std::vector<progress::LootBoxType>> boxes;
-  progress::CompletionRewards::Result last;
+  std::optional<engine::DateTime> coolingDownUntil;  // of the last completion
 };
 
 // Records the flow's messages in the order they arrive.

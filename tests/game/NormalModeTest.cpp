@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 
+#include <algorithm>
 #include <filesystem>
 
 #include "tests/support/KilledChild.h"
@@ -82,6 +83,32 @@ TEST_F(FlowTest, ASequenceIsPlayedPictureByPictureAndItsCompletionIsRecorded) {
   EXPECT_FALSE(prefs.HasKey("zirozoplayer.sequence.hard.reward.cooldown.1"));
 }
 
+// The move that solves the last picture writes the completion; the animation after it only shows
+// it, and nothing is credited twice.
+TEST_F(FlowTest, TheCompletionIsWrittenAtTheSolvingMoveAndOnlyShownAfterTheAnimation) {
+  for (const bool hard : {false, true}) {
+    SCOPED_TRACE(hard ? "hard" : "normal");
+    StartSequence(3, hard);
+    SolvePicture(1.0);
+    controller->Broadcast<StartGameMessage>();
+    Frames(1.0);
+    const int completions = recorder->Count("SequenceCompleted 3");
+    controller->Broadcast<LevelCompletedMessage>();  // the solving move
+    const std::string variant = hard ? "hard." : "";
+    EXPECT_EQ(prefs.GetInt("zirozoplayer.sequence." + variant + "completed.3", 0), 1);
+    EXPECT_EQ(prefs.GetInt("zirozoplayer.sequence.unlocked.3", 0), 1);
+    const char* box = hard ? "zirozoplayer.expensive.chest.count" : "zirozoplayer.normal.chest.count";
+    EXPECT_EQ(prefs.GetInt(box, 0), 1);
+    EXPECT_TRUE(prefs.HasKey("zirozoplayer.sequence." + variant + "reward.cooldown.3"));
+    EXPECT_EQ(recorder->Count("SequenceCompleted 3"), completions) << "not shown before the animation";
+    Frames(0.8);
+    controller->Broadcast<PictureCompletedMessage>();
+    EXPECT_EQ(recorder->Count("SequenceCompleted 3"), completions + 1);
+    EXPECT_EQ(scorePanel->boxes.back(), (Boxes{hard ? LootBoxType::EXPENSIVE : LootBoxType::NORMAL}));
+    EXPECT_EQ(prefs.GetInt(box, 0), 1) << "credited once";
+  }
+}
+
 TEST_F(FlowTest, RewardCoolDownsArePerSequenceAndVariantAndEndAfterSixHours) {
   CompleteSequence(1);
   EXPECT_EQ(scorePanel->boxes.back(), (Boxes{LootBoxType::NORMAL}));
@@ -90,7 +117,7 @@ TEST_F(FlowTest, RewardCoolDownsArePerSequenceAndVariantAndEndAfterSixHours) {
   engine::Clock::Advance(5 * 3600);
   CompleteSequence(1);  // within six hours: no box, no new cooldown, no second unlock message
   EXPECT_EQ(scorePanel->boxes.back(), (Boxes{LootBoxType::NONE}));
-  EXPECT_FALSE(scorePanel->last.hasCooldownEnded);
+  EXPECT_EQ(scorePanel->coolingDownUntil, engine::DateTime::Parse(firstEnd)) << "the panel is told until when";
   EXPECT_EQ(prefs.GetString("zirozoplayer.sequence.reward.cooldown.1", ""), firstEnd);
   EXPECT_EQ(prefs.GetInt("zirozoplayer.normal.chest.count", 0), 1);
   EXPECT_EQ(recorder->Count("UnlockSequence 2"), 1);
@@ -144,6 +171,17 @@ TEST_F(FlowTest, TheLastSequenceUnlocksItselfAndTheAllSequencesAchievement) {
   EXPECT_EQ(recorder->Count("UnlockSequence 3"), 1);
 }
 
+// The all-sequences achievement comes with the last sequence, not with the one before it.
+TEST_F(FlowTest, OnlyTheLastSequenceGivesTheAllSequencesAchievement) {
+  for (int number : {1, 2, 3}) {
+    SCOPED_TRACE(number);
+    platform.achievements.clear();
+    CompleteSequence(number);
+    const bool given = std::count(platform.achievements.begin(), platform.achievements.end(), "PASS_ALL_TIME_CHALLENGES") > 0;
+    EXPECT_EQ(given, number == 3);
+  }
+}
+
 TEST_F(FlowTest, HurryUpWarningsAndALastSecondFinish) {
   StartSequence(2);
   controller->Broadcast<StartGameMessage>();
@@ -160,7 +198,7 @@ TEST_F(FlowTest, HurryUpWarningsAndALastSecondFinish) {
   controller->Broadcast<PictureCompletedMessage>();
   EXPECT_EQ(recorder->Count("SequenceCompleted 2"), 1);
   EXPECT_EQ(platform.achievements,
-            (Trace{"PASS_TIME_CHALLENGE_LEVEL", "PASS_LEVEL_ON_LAST_SECOND", "PASS_ALL_TIME_CHALLENGES"}));
+            (Trace{"PASS_TIME_CHALLENGE_LEVEL", "PASS_LEVEL_ON_LAST_SECOND"}));
 }
 
 TEST_F(FlowTest, TheClockRunningOutFailsTheSequenceAndItRestartsFromTheStart) {

@@ -96,17 +96,26 @@ TEST_F(ModesTest, ASurvivalRunAddsTimePerPictureAndEndsWithItsBoxesWhenTheClockR
   EXPECT_EQ(scenes.Last(), "RootChangeTo LevelCompletedScene");
   EXPECT_EQ(prefs.GetInt("zirozoplayer.survival.best.score"), 4);
   EXPECT_EQ(prefs.GetInt("zirozoplayer.cheap.chest.count"), 1);
+  EXPECT_TRUE(mode->NewBest());
+  EXPECT_EQ(mode->PreviousBest(), 0);
 
-  // A shorter run keeps the record; restarting plays a new run from its start.
+  // A shorter run keeps the record; restarting plays a new run from its start. A picture counts at
+  // the move that solves it.
   controller->RestartSequence();
   EXPECT_EQ(mode->getPicturesPassed(), 0);
   EXPECT_FLOAT_EQ(mode->GetSelectedSequence()->GetTime(), 120.0f);
-  SolvePicture(1.0);
+  controller->Broadcast<StartGameMessage>();
+  controller->Broadcast<LevelCompletedMessage>();
+  EXPECT_EQ(mode->getPicturesPassed(), 1);
+  controller->Broadcast<PictureCompletedMessage>();
+  EXPECT_EQ(mode->getPicturesPassed(), 1) << "and once";
   controller->Broadcast<StartGameMessage>();
   Frames(131.0);
   EXPECT_EQ(scorePanel->boxes.size(), 2u);
   EXPECT_EQ(scorePanel->boxes[1], Boxes{});
   EXPECT_EQ(prefs.GetInt("zirozoplayer.survival.best.score"), 4);
+  EXPECT_FALSE(mode->NewBest());
+  EXPECT_EQ(mode->PreviousBest(), 4);
 }
 
 TEST_F(ModesTest, AfterTheWholeListTheRunStartsItAgainInItsOwnOrder) {
@@ -135,7 +144,7 @@ TEST_F(ModesTest, TheEndOfASurvivalRunIsWrittenAllOrNothing) {
   EXPECT_NE(report.after.at("zirozoplayer.survival.best.score"), report.before.at("zirozoplayer.survival.best.score"));
 }
 
-TEST_F(ModesTest, PracticeHasNoClockAndEachSolvedPictureIsCountedOnTheWayToTheSequenceMenu) {
+TEST_F(ModesTest, PracticeHasNoClockAndEachSolvedPictureIsCountedAtItsSolveOnTheWayBackToTheModeMenu) {
   PPS::practicePicturesSolved.Set(4);
   scenes.calls.clear();
   auto mode = StartNew<PracticeGameMode>();
@@ -145,9 +154,10 @@ TEST_F(ModesTest, PracticeHasNoClockAndEachSolvedPictureIsCountedOnTheWayToTheSe
   EXPECT_EQ(clockText->text, "--");
   EXPECT_EQ(recorder->Count("TimeUp"), 0);
   controller->Broadcast<LevelCompletedMessage>();
+  EXPECT_EQ(prefs.GetInt("zirozoplayer.practice.pictures.solved"), 5) << "counted at the solving move";
   controller->Broadcast<PictureCompletedMessage>();
-  EXPECT_EQ(prefs.GetInt("zirozoplayer.practice.pictures.solved"), 5);
-  EXPECT_EQ(scenes.Last(), "RootChangeTo LevelSelectScene");
+  EXPECT_EQ(prefs.GetInt("zirozoplayer.practice.pictures.solved"), 5) << "and once";
+  EXPECT_EQ(scenes.Last(), "RootChangeTo ModeSelectScene");
   EXPECT_TRUE(scorePanel->boxes.empty());
   EXPECT_EQ(board->built.size(), 1u) << "no next picture";
 }

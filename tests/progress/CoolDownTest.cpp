@@ -32,7 +32,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, TimeLeft,
                          ::testing::Values(TimeLeftCase{30, "00:01"}, TimeLeftCase{6 * 3600, "06:00"},
                                            TimeLeftCase{5 * 3600 + 3 * 60 + 10, "05:04"}, TimeLeftCase{60, "00:01"},
                                            TimeLeftCase{61, "00:02"}, TimeLeftCase{0, "00:00"},
-                                           TimeLeftCase{3600 - 1, "01:00"}));
+                                           TimeLeftCase{3600 - 1, "01:00"},
+                                           // More than a day: the whole hours, not the hours within a day.
+                                           TimeLeftCase{24 * 3600, "24:00"},
+                                           TimeLeftCase{30 * 3600 + 60 + 10, "30:02"},
+                                           TimeLeftCase{100 * 3600, "100:00"}));
 
 TEST(CoolDownTest, DoneAtOrAfterItsEnd) {
   const DateTime end{2024, 5, 1, 18, 0, 0};
@@ -71,4 +75,33 @@ TEST_F(CoolDownRecords, AnEmptyOrDamagedRecordCountsAsOver) {
   prefs.SetString("zirozoplayer.sequence.reward.cooldown.5", "2024-13-01 00:00:00");
   EXPECT_EQ(CoolDown::GetCoolDownEnd(sequence, false), fixtures::NOON);
   EXPECT_TRUE(log.Has(LogLevel::Warning, "Stored date-time under \"zirozoplayer.sequence.reward.cooldown.5\" is not a date"));
+}
+
+// An end further ahead than a cool-down lasts can only come from a clock set back: it reads as now
+// (the reward is there), with one warning for each stored end however often it is read.
+TEST_F(CoolDownRecords, AnEndFurtherAheadThanACoolDownLastsReadsAsNowWithOneWarning) {
+  struct Case {
+    const char* name;
+    int64_t secondsAhead;
+    bool readsAsNow;
+  };
+  const Case cases[] = {
+      {"six hours ahead", 6 * 3600, false},
+      {"a second more", 6 * 3600 + 1, true},
+      {"thirty hours ahead", 30 * 3600, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const bool hard : {false, true}) {
+      SequenceRewardCoolDown& record =
+          hard ? PuzzlePlayerStats::hardSequenceRewardCoolDown : PuzzlePlayerStats::sequenceRewardCoolDown;
+      const DateTime end = fixtures::NOON.AddSeconds(c.secondsAhead);
+      prefs.SetString(record.KeyFor(5), end.ToString());
+      LogCapture log;
+      for (int read = 0; read < 3; ++read)
+        EXPECT_EQ(CoolDown::GetCoolDownEnd(sequence, hard), c.readsAsNow ? fixtures::NOON : end);
+      EXPECT_EQ(log.Count(LogLevel::Warning, record.KeyFor(5)), c.readsAsNow ? 1 : 0);
+      EXPECT_EQ(prefs.GetString(record.KeyFor(5), ""), end.ToString()) << "the stored text is left as it is";
+    }
+  }
 }

@@ -17,11 +17,14 @@
 #include "engine/Scene.h"
 #include "engine/Ui.h"
 #include "game/GameController.h"
+#include "core/FlowMessages.h"
 #include "core/SceneHooks.h"
 #include "input/InputHandler.h"
 #include "input/TouchTimeUtil.h"
 #include "model/LevelLoader.h"
+#include "model/SequenceCompletion.h"
 #include "model/SequenceLoader.h"
+#include "progress/CompletionRewards.h"
 #include "progress/PuzzlePlayerStats.h"
 #include "ui/HistoryApi.h"
 #include "ui/LevelCompletedScene.h"
@@ -30,6 +33,7 @@
 #include "ui/ModeSelectScene.h"
 #include "ui/ModeSelection.h"
 #include "ui/OptionalScenes.h"
+#include "ui/PressGuard.h"
 #include "ui/MoveChallengeSelectScene.h"
 #include "ui/SceneBuilders.h"
 #include "ui/Scenes.h"
@@ -125,6 +129,9 @@ class MenuScene : public ::testing::Test {
     Seconds(0.5f);
   }
 
+  // Lets a result scene stand until its buttons take presses.
+  void Stand() { Seconds(PressGuard::STAND_SECONDS); }
+
   // A tap (mouse press and release) at a canvas point.
   void Tap(engine::Vec2 at) {
     auto& m = scene->input().mouse;
@@ -169,6 +176,15 @@ class MenuScene : public ::testing::Test {
   static void MarkCompleted(int n, bool hard) {
     auto& stat = hard ? PuzzlePlayerStats::sequenceHardCompleted : PuzzlePlayerStats::sequenceCompleted;
     stat.Set(stat.KeyFor(n), 1);
+  }
+  // What a game does as it ends: credits `boxes` (and starts the cool-down when it was over), then
+  // announces the completion, telling whether the reward was cooling down.
+  void EndGame(int sequence, std::vector<progress::LootBoxType> boxes) {
+    auto played = model::SequenceLoader::FindSequence(sequence);
+    const auto credited = progress::CompletionRewards::Credit(played.get(), boxes, controller->GetModeType());
+    model::SequenceCompletion completion(played, std::move(boxes));
+    if (!credited.hasCooldownEnded) completion.SetRewardCoolingDownUntil(credited.coolDownEnd);
+    controller->Broadcast<game::SequenceCompletedMessage>(completion);
   }
   void SetCoolDownEnd(int n, bool hard, const engine::DateTime& end) {
     auto& cd = hard ? PuzzlePlayerStats::hardSequenceRewardCoolDown : PuzzlePlayerStats::sequenceRewardCoolDown;

@@ -34,8 +34,7 @@ class Results : public MenuScene {
     return mode;
   }
   void Complete(int sequence, std::vector<LootBoxType> boxes) {
-    model::SequenceCompletion completion(model::SequenceLoader::FindSequence(sequence), std::move(boxes));
-    controller->Broadcast<game::SequenceCompletedMessage>(completion);
+    EndGame(sequence, std::move(boxes));
     Seconds(0.5f);
   }
   ScorePanel& Panel() { return ScorePanel::Instance(); }
@@ -62,7 +61,6 @@ TEST_F(Results, TheBestBoxStandsInTheMiddleWithItsCount) {
        {LootBoxType::NORMAL, "1"}, {LootBoxType::CHEAP, "3"}, {LootBoxType::NONE, ""}},
       {{LootBoxType::EXPENSIVE, LootBoxType::NORMAL, LootBoxType::NORMAL, LootBoxType::CHEAP},
        {LootBoxType::EXPENSIVE, "1"}, {LootBoxType::NORMAL, "2"}, {LootBoxType::CHEAP, "1"}},
-      {{}, {LootBoxType::CHEAP, ""}, {LootBoxType::NONE, ""}, {LootBoxType::NONE, ""}},
   };
   Play(3);
   for (const Case& c : cases) {
@@ -94,16 +92,56 @@ TEST_F(Results, TheBestBoxStandsInTheMiddleWithItsCount) {
   }
 }
 
-TEST_F(Results, CompletedBoxesAreCreditedAtOnceAndStartTheCoolDown) {
+// The game credits what it earned when it ends (at the solving move): the panel only shows it.
+TEST_F(Results, ThePanelShowsTheBoxesTheGameCreditedAndCreditsNothingItself) {
   Play(3);
-  Complete(3, {LootBoxType::NORMAL, LootBoxType::CHEAP, LootBoxType::CHEAP});
+  model::SequenceCompletion completion(model::SequenceLoader::FindSequence(3),
+                                       {LootBoxType::NORMAL, LootBoxType::CHEAP, LootBoxType::CHEAP});
+  controller->Broadcast<game::SequenceCompletedMessage>(completion);
+  Seconds(0.5f);
   EXPECT_EQ(Scenes::LastShownScene(), SceneClassOf<LevelCompletedScene>());
-  EXPECT_EQ(Stock(LootBoxType::NORMAL), 1);
-  EXPECT_EQ(Stock(LootBoxType::CHEAP), 2);
-  auto sequence = model::SequenceLoader::FindSequence(3);
-  EXPECT_EQ(progress::CoolDown::GetCoolDownEnd(*sequence, false), NOW.AddSeconds(6 * 3600));
+  EXPECT_EQ(Panel().centerBoxLid3->sprite, Sprites(LootBoxType::NORMAL).lid);
+  EXPECT_EQ(Panel().rightCountText->text, "2");
+  EXPECT_EQ(Stock(LootBoxType::NORMAL), 0);
+  EXPECT_EQ(Stock(LootBoxType::CHEAP), 0);
+  EXPECT_FALSE(prefs.HasKey(PuzzlePlayerStats::sequenceRewardCoolDown.KeyFor(3))) << "no cool-down started here";
   EXPECT_TRUE(Panel().startBurst->node().ActiveSelf());
   EXPECT_TRUE(completedNode->FindDeep("LootBoxGlitter")->ActiveSelf());
+}
+
+// A game that earned nothing (a short survival run, a challenge out of moves early) has nothing to
+// claim: no box, no claim or double button, only the way back to its menu.
+TEST_F(Results, NothingEarnedShowsNoBoxAndOnlyTheWayBack) {
+  struct Case {
+    game::GameModeType type;
+    std::vector<LootBoxType> boxes;
+    SceneClass back;
+  };
+  const Case cases[] = {
+      {game::GameModeType::SURVIVAL, {}, SceneClassOf<ModeSelectScene>()},
+      {game::GameModeType::TWENTYMOVE, {}, SceneClassOf<MoveChallengeSelectScene>()},
+      {game::GameModeType::FIFTYMOVE, {LootBoxType::NONE}, SceneClassOf<MoveChallengeSelectScene>()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(game::GameModeTypeName(c.type)));
+    Play(3, c.type);
+    Complete(3, c.boxes);
+    ScorePanel& p = Panel();
+    p.OnAdReady(ScorePanel::AD_PLACEMENT);  // an advert ready changes nothing: there is nothing to double
+    Seconds(0.2f);
+    for (engine::UiImage* lid : {p.centerBoxLid3, p.rightBoxLid2, p.leftBoxLid1}) EXPECT_EQ(ScaleOf(lid), 0);
+    EXPECT_TRUE(p.nothingEarnedCaption->ActiveSelf());
+    EXPECT_EQ(ScaleOf(p.claimReward), 0);
+    EXPECT_FALSE(p.claimReward->interactable);
+    EXPECT_FALSE(p.doubleButton->node().ActiveSelf());
+    EXPECT_EQ(ScaleOf(p.backToMenu), 1);
+    EXPECT_FALSE(p.startBurst->node().ActiveSelf());
+    EXPECT_FALSE(completedNode->FindDeep("LootBoxGlitter")->ActiveSelf());
+    Seconds(1);
+    Tap(*p.backToMenu);
+    EXPECT_EQ(Scenes::LastShownScene(), c.back);
+    Seconds(0.5f);
+  }
 }
 
 TEST_F(Results, WhileTheRewardCoolsDownAFadedBoxWithTheTimeLeftAndOnlyTheMenuButton) {
@@ -125,6 +163,7 @@ TEST_F(Results, WhileTheRewardCoolsDownAFadedBoxWithTheTimeLeftAndOnlyTheMenuBut
   EXPECT_EQ(progress::CoolDown::GetCoolDownEnd(*model::SequenceLoader::FindSequence(3), false), end)
       << "the running cool-down is not restarted";
 
+  Stand();
   Tap(*p.backToMenu);
   EXPECT_EQ(Scenes::LastShownScene(), SceneClassOf<LevelSelectScene>());
   EXPECT_TRUE(HistoryApi::History().empty());
@@ -142,6 +181,7 @@ TEST_F(Results, AMoveChallengeShowsItsBoxesEvenDuringACoolDown) {
 TEST_F(Results, ClaimLeadsToTheOpeningSceneOrElseToTheSequenceMenu) {
   Play(3);
   Complete(3, {LootBoxType::NORMAL});
+  Stand();
   Tap(*Panel().claimReward);
   EXPECT_EQ(Scenes::LastShownScene(), SceneClassOf<LevelSelectScene>()) << "no opening scene in this game";
   EXPECT_TRUE(Panel().lootToBeReceived.empty());
@@ -154,6 +194,7 @@ TEST_F(Results, ClaimLeadsToTheOpeningSceneOrElseToTheSequenceMenu) {
   Frames(1);
   prefs.DeleteAll();  // the first completion's cool-down is over
   Complete(3, {LootBoxType::NORMAL});
+  Stand();
   Tap(*Panel().claimReward);
   EXPECT_EQ(Scenes::LastShownScene(), SceneClassOf<LootBoxOpenScene2>());
   EXPECT_TRUE(HistoryApi::History().empty());
@@ -165,10 +206,12 @@ TEST_F(Results, FailedSceneRestartsTheSequenceOrReturnsToItsCard) {
   controller->Broadcast<game::SequenceFailedMessage>(*model::SequenceLoader::FindSequence(4));
   Seconds(0.5f);
   EXPECT_EQ(Scenes::LastShownScene(), SceneClassOf<LevelFailedScene>());
+  Stand();
   Tap(ButtonOf(*failedNode, "RestartButton"));
   EXPECT_EQ(mode->restarts, 1);
 
   Show<LevelFailedScene>();
+  Stand();
   Tap(ButtonOf(*failedNode, "MenuButton"));
   EXPECT_EQ(Scenes::LastShownScene(), SceneClassOf<LevelSelectScene>());
   EXPECT_TRUE(HistoryApi::History().empty());

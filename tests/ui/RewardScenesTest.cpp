@@ -50,10 +50,7 @@ class Rewards : public MenuScene {
     mode->startAnnounces = false;
     controller->StartMode(mode);
   }
-  void Complete(int sequence, std::vector<LootBoxType> boxes) {
-    model::SequenceCompletion completion(model::SequenceLoader::FindSequence(sequence), std::move(boxes));
-    controller->Broadcast<game::SequenceCompletedMessage>(completion);
-  }
+  void Complete(int sequence, std::vector<LootBoxType> boxes) { EndGame(sequence, std::move(boxes)); }
   PromotionPanel& Promotion() { return *controllerNode->FindDeep("Promotion")->GetComponent<PromotionPanel>(); }
   std::string Shown() const { return Scenes::LastShownScene().Name(); }
   static int Stock(LootBoxType t) { return PuzzlePlayerStats::GetLootBoxCount(t)->Get(); }
@@ -83,6 +80,7 @@ TEST_F(Rewards, ADoubleAdvertCreditsTheBoxesAgainBeforeTheyAreOpened) {
     EXPECT_FALSE(panel.doubleButton->node().ActiveSelf()) << "not before the advert is ready";
     Seconds(0.5f);
     ASSERT_TRUE(panel.doubleButton->node().ActiveSelf());
+    Stand();
     Tap(*panel.doubleButton);
     ASSERT_TRUE(Promotion().Showing());
     if (!skip) {  // the first promotion: a picture of the first sequence not reached
@@ -135,6 +133,7 @@ TEST_F(Rewards, TheConsolationBoxComesAfterThePromotion) {
   Seconds(0.3f);
   ASSERT_TRUE(failed.adButton->node().ActiveSelf());
   EXPECT_EQ(failed.boxLid->color, GUIResourcesContainer::visibleColor);
+  Stand();
   Tap(*failed.adButton);
   Seconds(5.1f);
   EXPECT_EQ(Shown(), "LootBoxOpenScene2");
