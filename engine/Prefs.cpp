@@ -468,6 +468,12 @@ void Prefs::OpenFile() {
   // damaged file aside or makes a missing one.
   std::string why;
   if (!TakeLock(why)) {
+    if (heldElsewhere_ && !Exists(file)) {
+      readOnly_ = true;
+      Log::Warning("Prefs: the preferences file " + path_ + " " + why +
+                   "; it holds no progress yet, and progress cannot be saved in this run");
+      return;
+    }
     OpenReadOnly(why, heldElsewhere_);
     return;
   }
