@@ -53,14 +53,13 @@ struct Scratch {
   }
 };
 
-// Starts the program with `args`, its output going to `log`, in the scratch's data and cache
-// folders; `inChild` runs in the child before the program starts.
-pid_t Start(const Scratch& scratch, const std::vector<std::string>& args, const fs::path& log,
+// Starts the program with `args`, its output going to the descriptor `out`, in the scratch's data
+// and cache folders; `inChild` runs in the child before the program starts.
+pid_t Start(const Scratch& scratch, const std::vector<std::string>& args, int out,
             const std::function<void()>& inChild = {}) {
   const std::string program = (fs::read_symlink("/proc/self/exe").parent_path() / "mavrel").string();
   const pid_t child = fork();
   if (child != 0) return child;
-  const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   ::dup2(out, 1);
   ::dup2(out, 2);
   ::setenv("XDG_DATA_HOME", (scratch.root / "data").c_str(), 1);
@@ -91,18 +90,39 @@ int Wait(pid_t child, double seconds = 60) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-struct Run {
+struct ProgramRun {
   int exitCode = -1;
   std::string output;
 };
 
-Run RunProgram(const Scratch& scratch, const std::vector<std::string>& args, const std::function<void()>& inChild = {}) {
-  static int counter = 0;
-  const fs::path log = scratch.root / ("run-" + std::to_string(counter++) + ".log");
-  Run run;
-  run.exitCode = Wait(Start(scratch, args, log, inChild));
-  run.output = Read(log);
+// Runs the program to its end; its output comes through a pipe (a file would be held to a limit the
+// run is given on the sizes of files).
+ProgramRun RunProgram(const Scratch& scratch, const std::vector<std::string>& args, const std::function<void()>& inChild = {}) {
+  ProgramRun run;
+  int pipe[2];
+  if (::pipe(pipe) != 0) return run;
+  const pid_t child = Start(scratch, args, pipe[1], [&] {
+    ::close(pipe[0]);
+    if (inChild) inChild();
+  });
+  ::close(pipe[1]);
+  std::thread reader([&] {
+    char buffer[4096];
+    ssize_t n;
+    while ((n = ::read(pipe[0], buffer, sizeof buffer)) > 0) run.output.append(buffer, static_cast<std::size_t>(n));
+  });
+  run.exitCode = Wait(child);
+  reader.join();
+  ::close(pipe[0]);
   return run;
+}
+
+// Starts the program with its output going to the file `log`.
+pid_t StartLogged(const Scratch& scratch, const std::vector<std::string>& args, const fs::path& log) {
+  const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const pid_t child = Start(scratch, args, out);
+  ::close(out);
+  return child;
 }
 
 // The names in the user's data folder other than lock files, which mark a store but hold none of it.
@@ -158,7 +178,7 @@ TEST(StartUpProgram, ARefusedStartWritesNothing) {
     Scratch scratch;
     const fs::path assets = scratch.Assets("assets");
     c.damage(assets);
-    const Run run = RunProgram(scratch, {"--frames", "30", "--data", assets.string(), "--autoplay"});
+    const ProgramRun run = RunProgram(scratch, {"--frames", "30", "--data", assets.string(), "--autoplay"});
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_NE(run.output.find(c.said), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Start-up stopped"), std::string::npos) << run.output;
@@ -167,7 +187,7 @@ TEST(StartUpProgram, ARefusedStartWritesNothing) {
   // The default assets folder of a run from elsewhere does not matter: "/" and /proc hold no game.
   for (const char* folder : {"/", "/proc"}) {
     Scratch scratch;
-    const Run run = RunProgram(scratch, {"--frames", "30", "--data", folder});
+    const ProgramRun run = RunProgram(scratch, {"--frames", "30", "--data", folder});
     EXPECT_EQ(run.exitCode, 1) << folder << ": " << run.output;
     EXPECT_EQ(Written(scratch), std::vector<std::string>{}) << folder;
   }
@@ -179,7 +199,7 @@ TEST(StartUpProgram, DeveloperScenesNeverTouchTheStoreOrTheAnalytics) {
        {std::vector<std::string>{"--board", "3-1", "--frames", "60"}, {"--level-creator", "--frames", "60"}}) {
     SCOPED_TRACE(args.front());
     Scratch scratch;
-    const Run run = RunProgram(scratch, args);
+    const ProgramRun run = RunProgram(scratch, args);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_FALSE(fs::exists(scratch.Data() / "prefs.db"));
     EXPECT_FALSE(fs::exists(scratch.Data() / "prefs.db.lock"));
@@ -194,16 +214,19 @@ TEST(StartUpProgram, DeveloperScenesNeverTouchTheStoreOrTheAnalytics) {
 TEST(StartUpProgram, ASecondGameOnAHeldStorePlaysWithoutSaving) {
   Scratch scratch;
   const std::string store = (scratch.root / "shared.db").string();
-  const pid_t first = Start(scratch, {"--autoplay", "--autoplay-sequences", "3", "--prefs", store},
-                            scratch.root / "first.log");
-  // The holder writes its process number into the lock file once it holds it.
+  const pid_t first = StartLogged(scratch, {"--autoplay", "--autoplay-sequences", "3", "--prefs", store},
+                                  scratch.root / "first.log");
+  // The holder writes its process number into the lock file once it holds it, and makes the store
+  // at its first save.
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (Read(store + ".lock") != std::to_string(first) + "\n" && std::chrono::steady_clock::now() < until)
+  std::error_code ec;
+  while ((Read(store + ".lock") != std::to_string(first) + "\n" || fs::file_size(store, ec) == 0 || ec) &&
+         std::chrono::steady_clock::now() < until)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   ASSERT_EQ(Read(store + ".lock"), std::to_string(first) + "\n") << Read(scratch.root / "first.log");
   ASSERT_EQ(::kill(first, SIGSTOP), 0);
 
-  const Run second = RunProgram(scratch, {"--autoplay", "--autoplay-mode", "twenty", "--prefs", store});
+  const ProgramRun second = RunProgram(scratch, {"--autoplay", "--autoplay-mode", "twenty", "--prefs", store});
   ::kill(first, SIGCONT);
   EXPECT_EQ(second.exitCode, 0) << second.output;
   EXPECT_NE(second.output.find(store + " is held by another Mavrel (process " + std::to_string(first) + ")"),
@@ -227,7 +250,7 @@ TEST(StartUpProgram, ASecondGameOnAHeldStorePlaysWithoutSaving) {
 TEST(StartUpProgram, ARunOnAFullDiskSaysSoAndExitsNonZero) {
   Scratch scratch;
   const std::string store = (scratch.root / "full.db").string();
-  const Run run = RunProgram(scratch, {"--autoplay", "--autoplay-sequences", "2", "--prefs", store}, [] {
+  const ProgramRun run = RunProgram(scratch, {"--autoplay", "--autoplay-sequences", "2", "--prefs", store}, [] {
     ::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails with EFBIG instead of ending the process
     rlimit full{0, RLIM_INFINITY};
     getrlimit(RLIMIT_FSIZE, &full);
@@ -263,7 +286,7 @@ TEST(StartUpProgram, APictureThatCannotBeWrittenOrAReplayThatIsNoFileIsRefusedAt
     SCOPED_TRACE(c.args.front() + " " + c.args.back());
     std::vector<std::string> args = c.args;
     args.insert(args.end(), {"--frames", "100000"});
-    const Run run = RunProgram(scratch, args);
+    const ProgramRun run = RunProgram(scratch, args);
     EXPECT_EQ(run.exitCode, 2) << run.output;
     EXPECT_NE(run.output.find(c.said), std::string::npos) << run.output;
   }
