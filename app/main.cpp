@@ -58,9 +58,11 @@ int main(int argc, char** argv) {
   engine::Resources::SetRoot(options.data);
   // Pictures asked for are never written into the assets, and a place they cannot go is said now,
   // not after the run.
-  for (const auto& [name, file] : {std::pair{"--screenshot", options.screenshot}, {"--contact-sheet", options.contactSheet}}) {
+  for (const auto& [name, file] :
+       {std::pair{"--screenshot", options.screenshot}, {"--contact-sheet", options.contactSheet}}) {
     if (file.empty()) continue;
-    const std::string problem = engine::UserFiles::WriteProblem(engine::UserFiles::Resolve(file, std::filesystem::current_path()));
+    const std::filesystem::path resolved = engine::UserFiles::Resolve(file, std::filesystem::current_path());
+    const std::string problem = engine::UserFiles::WriteProblem(resolved);
     if (problem.empty()) continue;
     std::cerr << "mavrel: " << name << ": " << problem << "\n";
     return 2;
