@@ -6,6 +6,7 @@
 #include "engine/Context.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "app/GameContent.h"
 #include "app/GameHooks.h"
 #include "app/SceneLook.h"
 #include "audio/MusicTransitionController.h"
@@ -14,7 +15,6 @@
 #include "audio/TranslatedText.h"
 #include "audio/VibrationManager.h"
 #include "audio/LanguageSettings.h"
-#include "audio/Localisation.h"
 #include "board/BoardBuilder.h"
 #include "board/TileMoveController.h"
 #include "engine/Animation.h"
@@ -41,7 +41,6 @@
 #include "progress/LootReceivedFromMode.h"
 #include "progress/PuzzlePlayerStats.h"
 #include "services/FacebookController.h"
-#include "services/GameLinks.h"
 #include "services/LocalGameServices.h"
 #include "services/NotificationsManager.h"
 #include "services/TorvaneSocialManager.h"
@@ -53,9 +52,9 @@
 #include "ui/HistoryApi.h"
 #include "ui/PauseScene.h"
 #include "ui/SceneBuilders.h"
+#include "ui/Scenes.h"
 #include "ui/StartSplashScene.h"
 #include "ui/UiKit.h"
-#include "model/ContentCheck.h"
 #include "services/DesktopAdvertService.h"
 #include "util/FrameRateSetter.h"
 
@@ -67,24 +66,6 @@ using engine::Node;
 namespace {
 
 
-// Stops start-up, with every problem named, when the shipped resources are malformed: the game
-// never runs on half-loaded data. Runs before its first frame, after the loaders have loaded.
-class StartupCheck : public engine::Component {
- public:
-  void OnStart() override {
-    const std::vector<model::LoadProblem> content = model::CheckShippedContent();
-    for (const model::LoadProblem& problem : content) engine::Log::Error(problem.ToString());
-    for (const std::string& problem : services::GameLinks::Problems()) engine::Log::Error(problem);
-    size_t problems = model::LevelLoader::Problems().size() + model::SequenceLoader::Problems().size() +
-                      audio::Localisation::Problems().size() + content.size() + services::GameLinks::Problems().size();
-    if (problems == 0) return;
-    engine::Log::Error("Start-up stopped: " + std::to_string(problems) +
-                       " problem(s) in the game's resources under " + engine::Resources::Root() +
-                       " (each is named above)");
-    engine::Device::Quit(1);
-  }
-};
-
 // Draws every picture's thumbnail from its level and the tile patterns, once per process, right
 // after the level catalogue is filled.
 class ThumbnailMaker : public engine::Component {
@@ -95,11 +76,51 @@ class ThumbnailMaker : public engine::Component {
   }
 };
 
+// Says that progress is not being kept whenever that is so: the store is read-only or held by
+// another Mavrel, or its saves fail (a full disk). The splash says it in its own place; every other
+// screen shows the same words along its top edge, until saving works again.
+class SaveNoticeController : public engine::Component {
+ public:
+  Node* splashChip = nullptr;
+  Node* chip = nullptr;
+
+  void OnUpdate() override {
+    const bool cannot = engine::Prefs::Current().CannotSave();
+    if (!cannot && !shown_) return;  // the usual case costs one look at the store
+    shown_ = cannot;
+    const bool onSplash = cannot && ui::Scenes::LastShownScene().Name() == "StartSplashScene";
+    bool changed = false;
+    for (auto [node, show] : {std::pair{splashChip, cannot}, {chip, cannot && !onSplash}}) {
+      if (!node || node->ActiveSelf() == show) continue;
+      node->SetActive(show);
+      changed = true;
+    }
+    if (changed) scene().RequestFrame();
+  }
+
+ private:
+  bool shown_ = true;  // the chips' state is looked at in the first frame
+};
+
 }  // namespace
 
 namespace {
 
-void BuildSplash(Node& parent) {
+// The notice of SaveNoticeController over every scene (built after them).
+void BuildSaveNotice(Node& parent, Node* splashChip) {
+  using namespace ui::kit;
+  Node& root = AddNode(parent, "SaveProblemNotice");
+  root.AddComponent<engine::Canvas>();
+  auto& notice = root.AddComponent<SaveNoticeController>();
+  Node& chip = AddNode(root, "Chip", {540, 36});
+  AddPanel(chip, "Backdrop", {0, 0}, {700, 56}, INDIGO_DEEP.WithAlpha(0.9f), 28);
+  AddText(chip, "PlaySaveNotice", {0, 0}, {660, 42}, "PROGRESS CANNOT BE SAVED", SMALL_SIZE, true, INK_CORAL);
+  chip.SetActive(false);
+  notice.chip = &chip;
+  notice.splashChip = splashChip;
+}
+
+Node& BuildSplash(Node& parent) {
   using namespace ui::kit;
   auto& splash = ui::AddScenePanel<ui::StartSplashScene>(parent, "StartSplashScene");
   splash.defaultScene = true;
@@ -132,7 +153,7 @@ void BuildSplash(Node& parent) {
   Node& chip = AddNode(n, "SaveNoticeChip", {540, 1800});
   AddPanel(chip, "Backdrop", {0, 0}, {1000, 84}, INDIGO_DEEP.WithAlpha(0.9f), 42);
   AddText(chip, "SaveNotice", {0, 0}, {940, 60}, "PROGRESS CANNOT BE SAVED", SMALL_SIZE, true, INK_CORAL);
-  chip.SetActive(engine::Prefs::Current().IsReadOnly());
+  chip.SetActive(engine::Prefs::Current().CannotSave());
   auto& blink = text.node().AddComponent<engine::Animator>();
   blink.framesPerSecond = 24;  // a slow fade, smooth at film rate: the splash at rest costs a third
   engine::AnimationClip clip{"Blink", 1.6f, true, "", {}, {}};
@@ -140,6 +161,7 @@ void BuildSplash(Node& parent) {
                               {{0, 1}, {0.8f, 0.35f}, {1.6f, 1}}, EaseInCubic));
   blink.AddState(std::move(clip));
   touch.blinkAnimation = &blink;
+  return chip;
 }
 
 // The game scene: its background, the board, and the clock above it.
@@ -197,7 +219,14 @@ void BuildGameRoot(Node& controller, engine::Scene& scene) {
 
 }  // namespace
 
-void BuildGameScene(engine::Scene& scene, const Options& options) {
+bool BuildGameScene(engine::Scene& scene, const Options& options) {
+  // The game never runs on half-loaded content: nothing is built before it is known good.
+  if (std::vector<std::string> problems = LoadGameContent(); !problems.empty()) {
+    SayStartUpStopped(problems.size());
+    engine::Device::Quit(1);
+    return false;
+  }
+  const size_t readBefore = engine::Resources::Problems().size();
   // The hooks live in the game's context, as long as the scenes they reach.
   engine::Context& context = scene.context();
   game::SceneHooks::Set(&context.Get<GameSceneHooks>());
@@ -220,7 +249,6 @@ void BuildGameScene(engine::Scene& scene, const Options& options) {
   controller.AddComponent<model::LevelLoaderBehaviour>();
   controller.AddComponent<ThumbnailMaker>();
   controller.AddComponent<model::SequenceLoaderBehaviour>();
-  controller.AddComponent<StartupCheck>();
   controller.AddComponent<progress::PuzzlePlayerStats>();
   controller.AddComponent<audio::SoundManager>();
   controller.AddComponent<audio::MusicTransitionController>();
@@ -260,10 +288,19 @@ void BuildGameScene(engine::Scene& scene, const Options& options) {
   services::LocalGameServices::SetSignInFinished([](bool) {
     if (audio::GameServicesLoggedInToggle::IsInstantiated()) audio::GameServicesLoggedInToggle::Instance().SetLoggedIn();
   });
-  BuildSplash(controller);
+  Node& splashNotice = BuildSplash(controller);
   ui::BuildPromotionPanel(controller);
   ui::BuildAchievementToast(controller);
+  BuildSaveNotice(controller, &splashNotice);
   ui::BuildKeyboardFocus(root);
+
+  // Art the scenes asked for that is missing or cannot be read stops start-up before any component
+  // starts (each was named when it was asked for).
+  const size_t unreadable = engine::Resources::Problems().size() - readBefore;
+  if (unreadable == 0) return true;
+  SayStartUpStopped(unreadable);
+  engine::Device::Quit(1);
+  return false;
 }
 
 int WriteContactSheet(engine::Renderer& renderer, const std::string& path) {

@@ -8,6 +8,8 @@
 #include <iostream>
 #include <limits>
 
+#include "engine/Prefs.h"
+
 // The version comes from one place, the project's version in CMake, which the package carries too.
 #ifndef MAVREL_VERSION
 #error "MAVREL_VERSION must be defined by the build (the project's version)"
@@ -39,6 +41,9 @@ CLI::Validator WholeNumber(uint64_t least, uint64_t most, const std::string& nam
 const CLI::Validator POSITIVE_WHOLE = WholeNumber(1, std::numeric_limits<int>::max(), "N>=1");
 const CLI::Validator NON_NEGATIVE_WHOLE = WholeNumber(0, std::numeric_limits<uint64_t>::max(), "N>=0");
 
+// Anything but a new file or a preference database (a folder, a FIFO, a device, a README) is refused.
+const CLI::Validator PREFS_FILE([](std::string& path) { return engine::Prefs::PathProblem(path); }, "FILE");
+
 // The options whose value names something (a file, a date, a picture): an empty value is a mistake.
 constexpr std::array<const char*, 5> NAMING_OPTIONS = {"--prefs", "--now", "--screenshot", "--board",
                                                        "--contact-sheet"};
@@ -52,7 +57,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
   cli.add_flag("--headless", out.headless, "Run without a window or audio device, with a fixed time step");
   cli.add_option("--frames", out.frames, "Stop after N frames")->check(POSITIVE_WHOLE);
   cli.add_option("--data", out.data, "Assets folder")->check(CLI::ExistingDirectory);
-  cli.add_option("--prefs", out.prefs, "Preference database file (default: the user's data folder)");
+  cli.add_option("--prefs", out.prefs, "Preference database file (default: the user's data folder)")->check(PREFS_FILE);
   cli.add_option("--seed", seedText, "Seed of the random source")->check(NON_NEGATIVE_WHOLE);
   cli.add_option("--now", now, "Local date and time to start from, \"YYYY-MM-DD HH:MM:SS\"");
   cli.add_option("--lang", out.lang, "Interface language: da, en, fi, fr, de, pt or es")
@@ -116,6 +121,13 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     out.now = engine::DateTime::Parse(now);
     if (!out.now) {
       std::cerr << "mavrel: --now: \"" << now << "\" is not a date and time of the form \"YYYY-MM-DD HH:MM:SS\"\n";
+      return 2;
+    }
+    // The game counts days and cool-downs on from it and stores the dates it reaches.
+    if (*out.now < engine::DateTime::EARLIEST_START || *out.now > engine::DateTime::LATEST_START) {
+      std::cerr << "mavrel: --now: " << now << " is outside " << engine::DateTime::EARLIEST_START.ToString() << " to "
+                << engine::DateTime::LATEST_START.ToString()
+                << ", the times from which every date the game reckons can be stored and read back\n";
       return 2;
     }
   }

@@ -6,6 +6,7 @@
 
 #include "app/BoardScene.h"
 #include "app/DataDir.h"
+#include "app/GameContent.h"
 #include "app/GameScene.h"
 #include "app/LevelCreatorScene.h"
 #include "app/Options.h"
@@ -63,15 +64,36 @@ int main(int argc, char** argv) {
     engine::UserFiles::Protect(shipped->string());
   }
   engine::Resources::SetRoot(options.data);
+  // Pictures asked for are never written into the assets, and a place they cannot go is said now,
+  // not after the run.
+  for (const auto& [name, file] :
+       {std::pair{"--screenshot", options.screenshot}, {"--contact-sheet", options.contactSheet}}) {
+    if (file.empty()) continue;
+    const std::filesystem::path resolved = engine::UserFiles::Resolve(file, std::filesystem::current_path());
+    const std::string problem = engine::UserFiles::WriteProblem(resolved);
+    if (problem.empty()) continue;
+    std::cerr << "mavrel: " << name << ": " << problem << "\n";
+    return 2;
+  }
+  std::unique_ptr<engine::Replay> replay;
+  if (!options.replay.empty()) {
+    try {
+      replay = std::make_unique<engine::Replay>(engine::LoadReplay(options.replay));
+    } catch (const engine::ReplayError& e) {
+      std::cerr << "mavrel: " << e.what() << "\n";
+      return 2;
+    }
+  }
 
-  engine::Prefs& prefs =
-      engine::Prefs::Open(options.prefs.empty() ? engine::Prefs::DefaultPath().string() : options.prefs);
-
-  // Analytics events go to their log file from a writer thread of their own.
-  services::Analytics::OpenLog(services::Analytics::DefaultPath());
-  // Reminders are shown by the desktop's notification service, when there is one.
-  services::NotificationsManager::SetService(services::FreedesktopNotifications::Connect());
-  services::NotificationsManager::SetIcon("file://" + std::filesystem::absolute(engine::Resources::Root() + "/UI/logo.svg").string());
+  // The game's content is read and checked before anything is written: a refused start leaves the
+  // store and the analytics as they were. Developer scenes never touch either.
+  const bool game = options.board.empty() && !options.levelCreator && options.contactSheet.empty();
+  if (game) {
+    if (std::vector<std::string> problems = app::LoadGameContent(); !problems.empty()) {
+      app::SayStartUpStopped(problems.size());
+      return 1;
+    }
+  }
 
   // Sounds are synthesised only where they can be heard; headless runs keep events and mixes silent.
   engine::AudioSettings audioSettings;
@@ -80,6 +102,24 @@ int main(int argc, char** argv) {
   audioSettings.cacheFolder = engine::DefaultAudioCacheFolder().string();  // and the next start reads them
   engine::AudioEngine& audio = engine::Audio::Start(audioSettings);
   std::unique_ptr<engine::AudioOutput> audioOutput;
+  if (game && !audio.Problems().empty()) {
+    app::SayStartUpStopped(audio.Problems().size());
+    return 1;
+  }
+
+  const std::string prefsPath = options.prefs.empty() ? engine::Prefs::DefaultPath().string() : options.prefs;
+  if (game) {
+    // Only a regular file that is a preference database, or a new file (--prefs was checked already).
+    if (const std::string problem = engine::Prefs::PathProblem(prefsPath); !problem.empty()) {
+      std::cerr << "mavrel: the preference file: " << problem << "\n";
+      return 2;
+    }
+  }
+  engine::Prefs& prefs = engine::Prefs::Open(game ? prefsPath : std::string(engine::Prefs::MEMORY));
+
+  // Reminders are shown by the desktop's notification service, when there is one.
+  services::NotificationsManager::SetService(services::FreedesktopNotifications::Connect());
+  services::NotificationsManager::SetIcon("file://" + std::filesystem::absolute(engine::Resources::Root() + "/UI/logo.svg").string());
 
   std::unique_ptr<engine::Backend> backend;
   if (options.headless || !options.contactSheet.empty()) {
@@ -90,14 +130,7 @@ int main(int argc, char** argv) {
     auto headless = std::make_unique<engine::HeadlessBackend>(std::move(renderer));
     // A headless game still draws the pictures it writes (a shared picture) with SDL's software renderer.
     headless->HeadlessDevice().pictureRenderer = [](int w, int h) { return engine::sdl::CreateOffscreenRenderer(w, h); };
-    if (!options.replay.empty()) {
-      try {
-        headless->inputScript = engine::MakeReplayScript(engine::LoadReplay(options.replay));
-      } catch (const engine::ReplayError& e) {
-        std::cerr << "mavrel: " << e.what() << "\n";
-        return 2;
-      }
-    }
+    if (replay) headless->inputScript = engine::MakeReplayScript(*replay);
     backend = std::move(headless);
   } else {
     backend = engine::sdl::CreateWindowBackend({});
@@ -120,9 +153,11 @@ int main(int argc, char** argv) {
       std::cerr << "mavrel: --level-creator: " << error << "\n";
       return 1;
     }
-  } else {
-    app::BuildGameScene(scene, options);
+  } else if (!app::BuildGameScene(scene, options)) {
+    return 1;  // each problem is named in the log; nothing of the game started
   }
+  // Analytics events go to their log file from a writer thread of their own, once the game may start.
+  if (game) services::Analytics::OpenLog(services::Analytics::DefaultPath());
 
   engine::RunOptions run;
   run.frames = options.frames;
@@ -139,7 +174,12 @@ int main(int argc, char** argv) {
   }
   if (audioOutput) application.afterFrame = [&audioOutput] { audioOutput->Update(); };
   int code = application.Run(run);
-  prefs.Save();
+  // Changes a full disk kept waiting get a last try; a run that loses them says so in its exit code.
+  if (!prefs.Save()) {
+    engine::Log::Error("Prefs: " + std::to_string(prefs.PendingChanges()) + " change(s) could not be saved to " +
+                       prefs.Path() + " and are lost");
+    if (code == 0) code = 1;
+  }
   services::Analytics::CloseLog();
   return code;
 }

@@ -1,5 +1,7 @@
 #include "audio/Localisation.h"
 
+#include <cstdint>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/Context.h"
@@ -10,6 +12,8 @@ namespace mavrel::audio {
 namespace {
 
 constexpr int ENGLISH = 10;
+// The platform's language identifiers run from 0 to this (LanguageSettings).
+constexpr int LAST_LANGUAGE = 39;
 
 struct Catalogue {
   bool loaded = false;
@@ -38,7 +42,15 @@ bool Parse(const engine::TextResource& resource, LanguageTexts& out) {
   if (!doc.is_object()) return Refuse(where, "is not a JSON object"), false;
   if (!doc.contains("language") || !doc["language"].is_number_integer())
     return Refuse(where, "has no whole-number \"language\" identifier"), false;
-  out.language = doc["language"].get<int>();
+  // Read whole, so that a number too large for an identifier is refused, never cut to another one.
+  const nlohmann::json& id = doc["language"];
+  const bool inRange = id.is_number_unsigned() ? id.get<std::uint64_t>() <= static_cast<std::uint64_t>(LAST_LANGUAGE)
+                                               : id.get<std::int64_t>() >= 0 && id.get<std::int64_t>() <= LAST_LANGUAGE;
+  if (!inRange)
+    return Refuse(where, "has \"language\" " + id.dump() + ", which is no language identifier (0 to " +
+                             std::to_string(LAST_LANGUAGE) + ")"),
+           false;
+  out.language = id.get<int>();
   out.code = doc.value("code", resource.name);
   out.name = doc.value("name", resource.name);
   if (!doc.contains("texts") || !doc["texts"].is_object()) return Refuse(where, "has no \"texts\" object"), false;

@@ -4,7 +4,7 @@
 // File format (assets/Languages/<code>.json):
 //   {"language": 15, "code": "de", "name": "Deutsch",
 //    "texts": {"TOUCH TO CONTINUE": "ZUM FORTFAHREN TIPPEN", "TIPS": ["line one", "line two"]}}
-// `language` is the language identifier (LanguageSettings), `texts` maps each key to a string or,
+// `language` is the language identifier (LanguageSettings, 0 to 39), `texts` maps each key to a string or,
 // for a text of several lines, to an array of strings. English lists every key the game uses.
 // Placeholders {0}, {1}, ... in a text are filled by LanguageSettings::Format.
 #pragma once

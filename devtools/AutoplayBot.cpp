@@ -11,6 +11,9 @@
 #include "engine/Log.h"
 #include "engine/OpacityGroup.h"
 #include "engine/Platform.h"
+#include "engine/Prefs.h"
+#include "game/GameController.h"
+#include "model/Sequence.h"
 #include "engine/Scene.h"
 #include "engine/Ui.h"
 #include "core/Globals.h"
@@ -223,6 +226,35 @@ bool AutoplayBot::PlayBoard() {
   return true;
 }
 
+bool AutoplayBot::MadeProgress(const std::string& scene) {
+  bool moved = false;
+  if (scene != progressScene_) {
+    progressScene_ = scene;
+    moved = true;
+  }
+  const uint64_t changes = engine::Prefs::Current().ChangeCount();
+  if (changes != storeChanges_) {
+    storeChanges_ = changes;
+    moved = true;
+  }
+  board::GridController* grid =
+      board::GridControllerBehaviour::IsInstantiated() ? board::GridControllerBehaviour::Instance().gridController() : nullptr;
+  std::vector<int> board = grid ? grid->shuffledGrid().TypeNumbers() : std::vector<int>();
+  if (board != board_) {
+    board_ = std::move(board);
+    moved = true;
+  }
+  // A clock that runs is the game moving on too (survival's last picture waits for it).
+  std::shared_ptr<model::Sequence> sequence =
+      game::GameController::IsInstantiated() ? game::GameController::Instance().GetCurrentSequence() : nullptr;
+  const float clock = sequence ? sequence->GetTime() : 0;
+  if (clock != clock_) {
+    clock_ = clock;
+    moved = true;
+  }
+  return moved;
+}
+
 void AutoplayBot::OnUpdate() {
   scene().RequestFrame();  // the bot's hand moves every frame
   double now = time().time;
@@ -238,6 +270,14 @@ void AutoplayBot::OnUpdate() {
   if (name != lastScene_) {
     lastScene_ = name;
     idleSince_ = now;
+  }
+  if (MadeProgress(name)) progressSince_ = now;
+  if (now - progressSince_ > patience) {
+    // Acting all the while, as on a button whose scene never comes: a player would stop here too.
+    engine::Log::Error("Autoplay makes no progress: in " + name + ", what it does changes nothing for " +
+                       std::to_string(static_cast<int>(patience)) + " s (it waits for " + waitingFor_ + ")");
+    engine::Device::Quit(1);
+    return;
   }
   if (!steps_.empty()) return;
 

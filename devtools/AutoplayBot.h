@@ -5,12 +5,15 @@
 // reads the model, solves the picture with the level solver and drags each line by the right
 // number of tiles. It stops the game with exit code 0 once sequences 1 to N are completed (or its
 // mode's plan is done), and with exit code 1, naming the scene and what it waited for, when
-// nothing moves on for too long (or at once, when there are fewer than N sequences).
+// nothing moves on for too long: it waits without acting, or its actions change nothing (or at
+// once, when there are fewer than N sequences).
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Input.h"
@@ -25,7 +28,8 @@ class AutoplayBot : public engine::Component {
  public:
   // Sequences 1 to this number are completed, from wherever the store stands.
   int sequencesToComplete = 1;
-  // Game seconds without progress after which the bot gives up.
+  // Game seconds after which the bot gives up when it waits without acting, or when what it does
+  // makes no progress: no other scene shows, no stored value changes, no board moves, no clock runs.
   float patience = 90;
 
   // Writes the bot's pointer into this frame's input (called after the backend sampled it).
@@ -67,7 +71,15 @@ class AutoplayBot : public engine::Component {
   std::deque<PointerStep> steps_;
   bool wasDown_ = false;
   engine::Vec2 last_{};
+  // Whether the game moved on since the last frame: another scene, a stored value, a board, a clock.
+  bool MadeProgress(const std::string& scene);
+
   std::string waitingFor_ = "the first frame";
+  std::string progressScene_;
+  uint64_t storeChanges_ = 0;
+  std::vector<int> board_;
+  float clock_ = 0;
+  double progressSince_ = 0;
   std::string lastScene_;
   double idleSince_ = 0;
   int settleFrames_ = 0;

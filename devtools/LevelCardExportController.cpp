@@ -1,5 +1,8 @@
 #include "devtools/LevelCardExportController.h"
 
+#include <algorithm>
+#include <filesystem>
+
 #include "engine/UserFiles.h"
 #include "model/SequenceLoader.h"
 #include "ui/UiKit.h"
@@ -14,11 +17,24 @@ void LevelCardExportController::OnStart() {
 
 void LevelCardExportController::OnLateUpdate() {
   if (card && card->Version() != shownVersion_) Show();
+  if (AskingToReplace() && ((pathField && pathField->Text() != replacing_) ||
+                            (card && card->Version() != replacingVersion_) || lootDownGrade != replacingDowngrade_))
+    StopAsking();
 }
 
 std::string LevelCardExportController::DefaultFile() const {
-  const int next = std::max(0, model::SequenceLoader::maxSequenceNumber()) + 1;
-  return (folder / ("sequence-" + std::to_string(next) + ".txt")).string();
+  for (int next = std::max(0, model::SequenceLoader::maxSequenceNumber()) + 1;; ++next) {
+    const std::filesystem::path file = folder / ("sequence-" + std::to_string(next) + ".txt");
+    std::error_code ec;
+    if (std::filesystem::symlink_status(file, ec).type() == std::filesystem::file_type::not_found)
+      return file.string();
+  }
+}
+
+void LevelCardExportController::StopAsking() {
+  replacing_.clear();
+  replacingLine_.clear();
+  if (exportCaption) exportCaption->text = "EXPORT";
 }
 
 SequenceLine LevelCardExportController::Line() const {
@@ -53,7 +69,23 @@ void LevelCardExportController::UI_LevelCreator_ExportButton() {
     return;
   }
   const std::string typed = pathField ? pathField->Text() : DefaultFile();
-  engine::UserFiles::Written written = engine::UserFiles::WriteText(typed, folder, line.text);
+  // A second press on the same question replaces the file; any other export never does.
+  const bool replace = AskingToReplace() && typed == replacing_ && line.text == replacingLine_;
+  StopAsking();
+  const bool proposed = typed == DefaultFile();
+  engine::UserFiles::Written written = engine::UserFiles::WriteText(typed, folder, line.text, replace);
+  if (written.exists) {
+    replacing_ = typed;
+    replacingLine_ = line.text;
+    replacingVersion_ = card ? card->Version() : -1;
+    replacingDowngrade_ = lootDownGrade;
+    if (exportCaption) exportCaption->text = "REPLACE";
+    if (status)
+      status->Say(written.path.string() + " EXISTS: PRESS REPLACE TO WRITE OVER IT, OR NAME ANOTHER FILE",
+                  LevelCreatorStatus::Tone::Note);
+    return;
+  }
+  if (written.ok && proposed && pathField) pathField->SetText(DefaultFile());  // the next export's own file
   if (!status) return;
   if (written.ok) status->Say("EXPORTED " + line.text + " TO " + written.path.string(), LevelCreatorStatus::Tone::Done);
   else status->Say("NOT EXPORTED: " + written.error, LevelCreatorStatus::Tone::Refused);

@@ -183,7 +183,8 @@ engine::Node& BuildLevelCreatorScene(engine::Node& parent, const std::filesystem
   exporter.pathField = &path;
   auto& exportButton = AddButton(root, "ExportButton", {905, 1824}, {270, 110}, Art("Buttons/pill_amber"),
                                  [e] { e->UI_LevelCreator_ExportButton(); });
-  AddValueText(exportButton.node(), "Caption", {0, -6}, {230, 70}, "EXPORT", LABEL_SIZE, true, INK_DARK);
+  exporter.exportCaption =
+      &AddValueText(exportButton.node(), "Caption", {0, -6}, {230, 70}, "EXPORT", LABEL_SIZE, true, INK_DARK);
   return creator;
 }
 

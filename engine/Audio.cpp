@@ -94,6 +94,7 @@ void AudioEngine::FinishSynthesis() {
 bool AudioEngine::Load(const AudioSettings& settings) {
   std::string folder = settings.folder.empty() ? Resources::Root() + "/Audio" : settings.folder;
   AudioProject project = LoadAudioProject(folder);
+  problems_ = project.problems;
   AudioSettings keyed = settings;
   if (keyed.synthesise && !keyed.cacheFolder.empty() && keyed.cacheKey.empty()) keyed.cacheKey = AudioCacheKey(folder);
   bool built = Build(project, keyed);

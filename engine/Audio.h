@@ -69,6 +69,8 @@ class AudioEngine {
   bool Load(const AudioSettings& settings);
   // Builds from a project already read (tests give their own).
   bool Build(const AudioProject& project, const AudioSettings& settings);
+  // What Load found wrong with the audio project's files, each naming file and item.
+  const std::vector<std::string>& Problems() const { return problems_; }
 
   AudioMixer& Mixer() { return mixer_; }
   const AudioMixer& Mixer() const { return mixer_; }
@@ -119,6 +121,7 @@ class AudioEngine {
   double synthesisSeconds_ = 0;
   bool fromCache_ = false;     // the last Build read its clips from the cache
   std::string cacheProblem_;   // why they could not be kept, when they could not
+  std::vector<std::string> problems_;  // the project's, from Load
   std::atomic<bool> synthesised_{true};
   bool joined_ = true;  // the background synthesis was taken in
   std::thread synthesis_;

@@ -10,6 +10,9 @@
 
 #include <unistd.h>
 
+#include "engine/ReadFile.h"
+#include "engine/TemporaryFile.h"
+
 namespace mavrel::engine {
 namespace fs = std::filesystem;
 namespace {
@@ -64,11 +67,10 @@ std::string AudioCacheKey(const fs::path& folder) {
   Hash hash;
   hash.Add(std::string(MAGIC, sizeof MAGIC));
   for (const fs::path& f : files) {
-    std::ifstream in(f, std::ios::binary);
-    if (!in) return {};
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::optional<std::string> text = ReadRegularFile(f, FileLimit::AUDIO_DESCRIPTION);
+    if (!text) return {};
     hash.Add(f.filename().string());
-    hash.Add(text);
+    hash.Add(*text);
   }
   // The program that makes the sounds: another build may make them differently.
   const fs::path self = fs::read_symlink("/proc/self/exe", ec);
@@ -87,6 +89,8 @@ std::string AudioCacheKey(const fs::path& folder) {
 
 bool ReadAudioCache(const fs::path& folder, const std::string& key, std::vector<std::unique_ptr<AudioClip>>& clips) {
   if (folder.empty() || key.empty()) return false;
+  // Only a regular file of a size the sounds may have is read (never a FIFO planted there).
+  if (!FileProblem(FileFor(folder, key), FileLimit::AUDIO_CACHE).empty()) return false;
   std::ifstream in(FileFor(folder, key), std::ios::binary);
   if (!in) return false;
   char magic[sizeof MAGIC];
@@ -128,9 +132,13 @@ bool WriteAudioCache(const fs::path& folder, const std::string& key,
     return false;
   }
   const fs::path target = FileFor(folder, key);
-  const fs::path temporary = target.string() + ".part" + std::to_string(getpid());
+  TemporaryFile temporary(folder, target.filename().string(), ".part");
+  if (!temporary.Ok()) {
+    error = "could not write in " + folder.string() + ": " + std::strerror(temporary.Error());
+    return false;
+  }
   {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    std::ofstream out(temporary.Self(), std::ios::binary | std::ios::trunc);
     out.write(MAGIC, sizeof MAGIC);
     Write(out, static_cast<uint32_t>(clips.size()));
     for (const auto& clip : clips) {
@@ -143,17 +151,17 @@ bool WriteAudioCache(const fs::path& folder, const std::string& key,
     }
     out.close();
     if (!out) {
-      fs::remove(temporary, ec);
-      error = "could not write " + temporary.string();
+      error = "could not write " + temporary.Path().string();
       return false;
     }
   }
-  fs::rename(temporary, target, ec);
+  temporary.Close();
+  fs::rename(temporary.Path(), target, ec);
   if (ec) {
-    fs::remove(temporary, ec);
     error = "could not put " + target.string() + " in place: " + ec.message();
     return false;
   }
+  temporary.Keep();
   // Caches of other projects or builds are of no more use.
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();

@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "engine/Log.h"
+#include "engine/ReadFile.h"
 
 namespace mavrel::engine {
 
@@ -546,14 +547,13 @@ AudioProject LoadAudioProject(const std::string& folder) {
   auto read = [&](const char* name, void (*parse)(const std::string&, const std::string&, AudioProject&)) {
     fs::path path = fs::path(folder) / name;
     std::string label = shown + "/" + name;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-      Problem(project, label, "file", "missing or unreadable (" + path.string() + ")");
+    std::string error;
+    std::optional<std::string> text = ReadRegularFile(path, FileLimit::AUDIO_DESCRIPTION, &error, "an audio description");
+    if (!text) {
+      Problem(project, label, "file", "missing or unreadable (" + path.string() + " " + error + ")");
       return;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    parse(text.str(), label, project);
+    parse(*text, label, project);
   };
   // Order matters: instruments before the scores that use them, layers before the mixer's snapshots.
   read("Instruments.json", ParseInstruments);

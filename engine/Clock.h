@@ -21,7 +21,20 @@ struct DateTime {
   int64_t ToSeconds() const;
   static DateTime FromSeconds(int64_t seconds);
   DateTime AddSeconds(int64_t seconds) const { return FromSeconds(ToSeconds() + seconds); }
+
+  // The dates the text form can hold and Parse reads back: years 0 to 9999.
+  static const DateTime FIRST_READABLE, LAST_READABLE;
+  // The times a run may start from (--now): the game reckons at most a few days ahead of its clock,
+  // so a year either side keeps every date it reaches readable.
+  static const DateTime EARLIEST_START, LATEST_START;
+  // Whether ToString of this date is one that Parse reads back.
+  bool Readable() const { return *this >= FIRST_READABLE && *this <= LAST_READABLE; }
 };
+
+inline constexpr DateTime DateTime::FIRST_READABLE{0, 1, 1, 0, 0, 0};
+inline constexpr DateTime DateTime::LAST_READABLE{9999, 12, 31, 23, 59, 59};
+inline constexpr DateTime DateTime::EARLIEST_START{1, 1, 1, 0, 0, 0};       // FIRST_READABLE + 366 days
+inline constexpr DateTime DateTime::LATEST_START{9998, 12, 30, 23, 59, 59};  // LAST_READABLE - 366 days
 
 class Clock {
  public:

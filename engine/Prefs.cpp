@@ -1,21 +1,25 @@
 #include "engine/Prefs.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
-#include <fstream>
 #include <limits>
 #include <system_error>
 #include <vector>
 
 #include "engine/Context.h"
 #include "engine/Log.h"
+#include "engine/ReadFile.h"
 #include "engine/UserFiles.h"
 
 namespace mavrel::engine {
@@ -72,7 +76,8 @@ std::string Lower(std::string text) {
   return text;
 }
 
-enum class Outcome { Ok, Damaged, Unavailable, ReadOnly };
+// Damaged: an SQLite database that is not sound (moved aside); Foreign: not a database at all (left alone).
+enum class Outcome { Ok, Damaged, Foreign, Unavailable, ReadOnly };
 
 struct OpenResult {
   Outcome outcome;
@@ -134,14 +139,21 @@ OpenResult CheckTableShape(sqlite3* db, bool& exists) {
   return {Outcome::Ok, {}};
 }
 
-// Whether the file is missing, empty or starts like an SQLite database.
+// Whether the file is missing, unreadable, empty or starts like an SQLite database. Only a regular
+// file is opened (a FIFO would wait for a writer), and without waiting.
 bool HasDatabaseHeader(const std::string& path) {
   static constexpr char HEADER[] = "SQLite format 3";  // with its terminating zero: 16 bytes
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return true;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return true;
+  if (!S_ISREG(st.st_mode)) return false;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return true;
   char start[sizeof HEADER] = {};
-  in.read(start, sizeof start);
-  return in.gcount() == 0 || std::equal(start, start + sizeof start, HEADER);
+  ssize_t got = 0;
+  do got = ::pread(fd, start, sizeof start, 0);
+  while (got < 0 && errno == EINTR);
+  ::close(fd);
+  return got <= 0 || (static_cast<std::size_t>(got) == sizeof start && std::equal(start, start + sizeof start, HEADER));
 }
 
 // Verifies an open database and reads every row of its prefs table into `values`; `create` makes
@@ -225,11 +237,12 @@ bool IsNonEmptyFile(const std::string& path) {
 // write-ahead log is read through the log. When SQLite cannot set up reading the log (a read-only
 // medium without the log's index file), the file is read without it; `note` says so.
 template <class Values>
-OpenResult TryReadOnly(const std::string& path, Values& values, std::string& note) {
-  if (!HasDatabaseHeader(path)) return {Outcome::Damaged, "file is not a database"};
+OpenResult TryReadOnly(const std::string& path, Values& values, std::string& note, bool live) {
+  if (!HasDatabaseHeader(path)) return {Outcome::Foreign, "file is not a database"};
   const bool hasLog = IsNonEmptyFile(path + "-wal") || IsNonEmptyFile(path + "-journal");
+  // A file another process may write meanwhile is read through SQLite's locks, never as immutable.
   std::vector<const char*> queries = {"immutable=1"};
-  if (hasLog) queries.insert(queries.begin(), "mode=ro");
+  if (hasLog || live) queries.insert(queries.begin(), "mode=ro");
   OpenResult result{Outcome::Unavailable, {}};
   for (const char* query : queries) {
     sqlite3* db = nullptr;
@@ -260,7 +273,7 @@ OpenResult TryOpen(const std::string& path, sqlite3*& db, Values& values) {
     if (ec) return {Outcome::Unavailable, "cannot create its folder: " + ec.message()};
   }
   // Checked before SQLite sees the file, which would otherwise reset a log file lying beside it.
-  if (!HasDatabaseHeader(path)) return {Outcome::Damaged, "file is not a database"};
+  if (!HasDatabaseHeader(path)) return {Outcome::Foreign, "file is not a database"};
   int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) return Failure(db, rc);
   sqlite3_extended_result_codes(db, 1);
@@ -324,11 +337,12 @@ Prefs::Prefs(std::string path) : path_(std::move(path)) {
 }
 
 Prefs::~Prefs() {
-  if (db_ != nullptr && (!pending_.empty() || pendingDeleteAll_)) {
+  if (IsPersistent() && (!pending_.empty() || pendingDeleteAll_)) {
     Log::Warning("Prefs: " + std::to_string(pending_.size()) + " unsaved change(s) to " + path_ +
                  " dropped on close");
   }
   CloseDatabase();
+  if (lockFd_ >= 0) ::close(lockFd_);  // lets the next Mavrel have the store
   // A store may outlive the context it was current in; then there is nothing to forget.
   Context* context = Context::CurrentOrNull();
   ProcessStore* process = context ? context->Find<ProcessStore>() : nullptr;
@@ -341,9 +355,9 @@ void Prefs::CloseDatabase() {
   db_ = nullptr;
 }
 
-void Prefs::OpenReadOnly(const std::string& why) {
+void Prefs::OpenReadOnly(const std::string& why, bool live) {
   std::string note;
-  const OpenResult result = TryReadOnly(path_, values_, note);
+  const OpenResult result = TryReadOnly(path_, values_, note, live);
   readOnly_ = true;
   if (result.outcome == Outcome::Ok) {
     Log::Warning("Prefs: the preferences file " + path_ + " " + why + ": its " + std::to_string(values_.size()) +
@@ -356,9 +370,115 @@ void Prefs::OpenReadOnly(const std::string& why) {
              "); it is left as it is, and progress starts empty and cannot be saved in this run");
 }
 
+bool Prefs::TakeLock(std::string& why) {
+  const std::string lockPath = path_ + ".lock";
+  // Never through a link, never waiting: whatever stands at that name only answers whether it is ours.
+  const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0644);
+  if (fd < 0) {
+    why = "cannot be locked for this run (" + lockPath + ": " + std::strerror(errno) + ")";
+    return false;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    why = "cannot be locked for this run (" + lockPath + " is not a regular file)";
+    return false;
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
+    if (error == EWOULDBLOCK) {
+      // The holder wrote its process number there.
+      char text[24] = {};
+      const ssize_t got = ::pread(fd, text, sizeof text - 1, 0);
+      std::string holder = got > 0 ? std::string(text, static_cast<std::size_t>(got)) : std::string();
+      holder.erase(std::remove_if(holder.begin(), holder.end(), [](char c) { return c < '0' || c > '9'; }),
+                   holder.end());
+      heldElsewhere_ = true;
+      why = "is held by another Mavrel" + (holder.empty() ? std::string() : " (process " + holder + ")") +
+            ", which saves the progress";
+    } else {
+      why = "cannot be locked for this run (" + lockPath + ": " + std::strerror(error) + ")";
+    }
+    ::close(fd);
+    return false;
+  }
+  const std::string self = std::to_string(::getpid()) + "\n";
+  if (::ftruncate(fd, 0) == 0) {
+    const ssize_t written = ::pwrite(fd, self.data(), self.size(), 0);
+    (void)written;  // only a courtesy to the next start's message
+  }
+  lockFd_ = fd;
+  return true;
+}
+
+bool Prefs::PrepareStatements(std::string& reason) {
+  statements_ = std::make_unique<Statements>(Statements{
+      Statement(db_, UPSERT_SQL), Statement(db_, "DELETE FROM prefs WHERE key = ?1"),
+      Statement(db_, "DELETE FROM prefs"), Statement(db_, "BEGIN IMMEDIATE"),
+      Statement(db_, "COMMIT"), Statement(db_, "ROLLBACK")});
+  const Statements& st = *statements_;
+  for (const Statement* statement : {&st.upsert, &st.remove, &st.removeAll, &st.begin, &st.commit, &st.rollback}) {
+    if (!statement->Ok()) {
+      reason = Failure(db_, statement->PrepareCode()).reason;
+      CloseDatabase();
+      return false;
+    }
+  }
+  return true;
+}
+
+bool Prefs::CreateFile(std::string& reason) {
+  // The lock is this store's, so no other Mavrel made the file meanwhile; what stands there is read
+  // only to check it, and this run's values are written over it.
+  std::map<std::string, Value, std::less<>> found;
+  const OpenResult result = TryOpen(path_, db_, found);
+  if (result.outcome == Outcome::Ok && PrepareStatements(reason)) {
+    createAtSave_ = false;
+    return true;
+  }
+  if (result.outcome != Outcome::Ok) reason = result.reason;
+  CloseDatabase();
+  return false;
+}
+
 void Prefs::OpenFile() {
   if (IsReadOnlyFile(path_)) {
     OpenReadOnly("is read-only");
+    return;
+  }
+  if (std::string problem = PathProblem(path_); !problem.empty()) {
+    // Not a store at all: never opened, moved or written.
+    memoryFallback_ = true;
+    Log::Error("Prefs: cannot open the preferences file " + path_ + " (" + problem +
+               "); it is left as it is, keeping preferences in memory only for this run");
+    return;
+  }
+  const fs::path file(path_);
+  if (file.has_parent_path()) {
+    std::error_code ec;
+    fs::create_directories(file.parent_path(), ec);
+    if (ec) {
+      memoryFallback_ = true;
+      Log::Error("Prefs: cannot open the preferences file " + path_ + " (cannot create its folder: " + ec.message() +
+                 "); keeping preferences in memory only for this run");
+      return;
+    }
+  }
+  // One writer per store: taken before the file is looked at, so that only the holder ever moves a
+  // damaged file aside or makes a missing one.
+  std::string why;
+  if (!TakeLock(why)) {
+    if (heldElsewhere_ && !Exists(file)) {
+      readOnly_ = true;
+      Log::Warning("Prefs: the preferences file " + path_ + " " + why +
+                   "; it holds no progress yet, and progress cannot be saved in this run");
+      return;
+    }
+    OpenReadOnly(why, heldElsewhere_);
+    return;
+  }
+  if (!Exists(file)) {
+    createAtSave_ = true;
     return;
   }
   OpenResult result = TryOpen(path_, db_, values_);
@@ -375,6 +495,7 @@ void Prefs::OpenFile() {
     values_.clear();
     std::string aside, error;
     if (!MoveAside(path_, aside, error)) {
+      memoryFallback_ = true;
       Log::Error("Prefs: the preferences file " + path_ + " is damaged (" + result.reason +
                  ") and could not be moved aside (" + error +
                  "); keeping preferences in memory only for this run");
@@ -382,30 +503,20 @@ void Prefs::OpenFile() {
     }
     Log::Error("Prefs: the preferences file " + path_ + " is damaged (" + result.reason +
                "); moved it aside to " + aside + " and starting with empty preferences");
-    result = TryOpen(path_, db_, values_);
+    createAtSave_ = true;
+    return;
   }
-  if (result.outcome == Outcome::Ok) {
-    statements_ = std::make_unique<Statements>(Statements{
-        Statement(db_, UPSERT_SQL), Statement(db_, "DELETE FROM prefs WHERE key = ?1"),
-        Statement(db_, "DELETE FROM prefs"), Statement(db_, "BEGIN IMMEDIATE"),
-        Statement(db_, "COMMIT"), Statement(db_, "ROLLBACK")});
-    const Statements& s = *statements_;
-    for (const Statement* st : {&s.upsert, &s.remove, &s.removeAll, &s.begin, &s.commit, &s.rollback}) {
-      if (!st->Ok()) {
-        result = Failure(db_, st->PrepareCode());
-        break;
-      }
-    }
-  }
+  if (result.outcome == Outcome::Ok && !PrepareStatements(result.reason)) result.outcome = Outcome::Unavailable;
   if (result.outcome != Outcome::Ok) {
     CloseDatabase();
     values_.clear();
     std::error_code ec;
-    if (fs::is_regular_file(path_, ec)) {
+    if (result.outcome != Outcome::Foreign && fs::is_regular_file(path_, ec)) {
       // The player's progress is still shown, though nothing can be saved.
       OpenReadOnly("cannot be written (" + result.reason + ")");
       return;
     }
+    memoryFallback_ = true;
     Log::Error("Prefs: cannot open the preferences file " + path_ + " (" + result.reason +
                "); keeping preferences in memory only for this run");
   }
@@ -437,6 +548,20 @@ void Prefs::SetCurrent(Prefs* prefs) {
 }
 
 fs::path Prefs::DefaultPath() { return UserFiles::DataFolder() / "prefs.db"; }
+
+std::string Prefs::PathProblem(const std::string& path) {
+  if (path.empty() || path == MEMORY) return {};
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) {
+    if (errno == ENOENT) return {};  // a new file, made at the first save
+    return path + " cannot be looked at (" + std::strerror(errno) + ")";
+  }
+  if (std::string problem = FileProblem(path, FileLimit::STORE, "a preference file"); !problem.empty())
+    return path + " " + problem;
+  if (!HasDatabaseHeader(path))
+    return path + " is not a preference file (an SQLite database); name a new file or an existing preference file";
+  return {};
+}
 
 const Prefs::Value* Prefs::Find(std::string_view key, std::size_t wantedKind) const {
   const auto it = values_.find(key);
@@ -491,7 +616,7 @@ void Prefs::Put(std::string_view key, Value value, Commit commit) {
   } else {
     values_.emplace(std::string(key), std::move(value));
   }
-  if (db_ == nullptr) return;
+  if (!IsPersistent()) return;
   pending_.emplace(key);
   if (commit == Commit::Now) Save();
 }
@@ -501,7 +626,7 @@ void Prefs::DeleteKey(std::string_view key) {
   RememberBeforeChange(key);
   ++changes_;
   values_.erase(values_.find(key));
-  if (db_ == nullptr) return;
+  if (!IsPersistent()) return;
   pending_.emplace(key);
   Save();
 }
@@ -510,7 +635,7 @@ void Prefs::DeleteAll() {
   for (const auto& [key, value] : values_) RememberBeforeChange(key);
   values_.clear();
   ++changes_;
-  if (db_ == nullptr) return;
+  if (!IsPersistent()) return;
   pending_.clear();
   pendingDeleteAll_ = true;
   Save();
@@ -562,8 +687,9 @@ Prefs::Transaction::Transaction(Prefs& prefs) : prefs_(prefs), exceptionsAtStart
 Prefs::Transaction::~Transaction() { prefs_.EndTransaction(std::uncaught_exceptions() > exceptionsAtStart_); }
 
 bool Prefs::WritePending() {
-  if (db_ == nullptr || (pending_.empty() && !pendingDeleteAll_)) return true;
+  if (!IsPersistent() || (pending_.empty() && !pendingDeleteAll_)) return true;
   std::string reason;
+  if (db_ == nullptr && !CreateFile(reason)) return SaveFailed(reason);
   const auto run = [&](sqlite3_stmt* s) {
     const int rc = sqlite3_step(s);
     if (rc != SQLITE_DONE && rc != SQLITE_ROW && reason.empty()) reason = sqlite3_errmsg(db_);
@@ -599,13 +725,33 @@ bool Prefs::WritePending() {
   if (ok) ok = run(st.commit.Get());
   if (!ok) {
     if (sqlite3_get_autocommit(db_) == 0) run(st.rollback.Get());
-    Log::Error("Prefs: could not write to the preferences file " + path_ + " (" + reason +
-               "); the changes stay in memory and are written at the next save");
-    return false;
+    return SaveFailed(reason);
   }
   pending_.clear();
   pendingDeleteAll_ = false;
+  if (saveFailing_) {
+    Log::Info("Prefs: the preferences file " + path_ + " is written again; the changes kept in memory are saved (after " +
+              std::to_string(failedSaves_) + " failed attempt(s))");
+    saveFailing_ = false;
+    failedSaves_ = 0;
+    ++changes_;  // what shows that progress is not saved may go
+  }
   return true;
+}
+
+bool Prefs::SaveFailed(const std::string& reason) {
+  ++failedSaves_;
+  if (!saveFailing_) {
+    Log::Error("Prefs: could not write to the preferences file " + path_ + " (" + reason +
+               "); progress cannot be saved for now: the changes stay in memory and are tried again at each "
+               "change and when the game closes");
+    saveFailing_ = true;
+    ++changes_;
+  } else {
+    Log::Debug("Prefs: still cannot write to " + path_ + " (" + reason + "); " + std::to_string(PendingChanges()) +
+               " change(s) wait in memory");
+  }
+  return false;
 }
 
 }  // namespace mavrel::engine

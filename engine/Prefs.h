@@ -48,14 +48,18 @@ class Prefs {
   // The path that keeps the store in memory only (nothing is written anywhere).
   static constexpr std::string_view MEMORY = ":memory:";
 
-  // Opens the store at `path`, creating the file and its folder when missing. A damaged file is
-  // moved aside and the store starts empty; a file that cannot be opened leaves the store in memory.
-  // A file the store may not write (no write permission, a read-only medium, or one that cannot be
-  // opened for writing for another reason) is read and then left exactly as it is: its values are
-  // played with in memory and nothing is saved (IsReadOnly).
+  // Opens the store at `path`. One process at a time writes a store: the first takes an exclusive
+  // lock on the file "<path>.lock" beside it (made with its folder when missing) and holds it until
+  // the store is closed. A store another process holds is read and played with in memory, and
+  // nothing is saved (IsReadOnly, HeldElsewhere); so is a file the store may not write (no write
+  // permission, a read-only medium, or one that cannot be opened for writing for another reason),
+  // which is left exactly as it is.
+  // A missing file is made at the first save, so a run that saves nothing leaves none behind. A
+  // damaged database is moved aside (with its companion files) and the store starts empty; anything
+  // that is not an SQLite database at all (PathProblem) is never touched: the store stays in memory.
   // An empty path or MEMORY keeps the store in memory.
   explicit Prefs(std::string path = std::string(MEMORY));
-  // Closes the file; deferred writes not yet saved are dropped.
+  // Closes the file and lets go of the lock; deferred writes not yet saved are dropped (logged).
   ~Prefs();
   Prefs(const Prefs&) = delete;
   Prefs& operator=(const Prefs&) = delete;
@@ -68,6 +72,12 @@ class Prefs {
   static void SetCurrent(Prefs* prefs);
   // The user's data folder ($XDG_DATA_HOME, else ~/.local/share) + "/mavrel/prefs.db".
   static std::filesystem::path DefaultPath();
+  // Why `path` may not be used as a store, naming it; empty when it may. It may name a new file or a
+  // regular file that is empty or an SQLite database (a damaged one too) of at most FileLimit::STORE
+  // bytes; refused are a folder, a FIFO, a device, a dangling or looping link, a larger file and a
+  // file of anything else (a mistyped README.md must never be moved aside). Opens nothing that is
+  // not a regular file.
+  static std::string PathProblem(const std::string& path);
 
   // Readers answer `fallback` when the key is missing or holds another kind of value.
   int GetInt(std::string_view key, int fallback = 0) const;
@@ -84,7 +94,15 @@ class Prefs {
   // Commits every write not yet in the file; false when the file could not be written.
   // A write with Commit::Now is a save too, so it carries the deferred writes along.
   // Inside a transaction the save happens when the outermost transaction ends.
+  // A save that fails (a full disk, a file that went away) keeps every change in memory, to be
+  // tried again at the next save: the first failure is logged as an error, the recovery once.
   bool Save();
+  // Whether the last save failed and its changes wait in memory (SaveFailing), and how many keys.
+  bool SaveFailing() const { return saveFailing_; }
+  std::size_t PendingChanges() const { return pending_.size() + (pendingDeleteAll_ ? 1 : 0); }
+  // Whether progress made now is not kept: the store is read-only, fell back to memory although a
+  // file was named, or its saves are failing.
+  bool CannotSave() const { return readOnly_ || memoryFallback_ || saveFailing_; }
 
   // Whether a transaction is open on this store.
   bool InTransaction() const { return transactionDepth_ > 0; }
@@ -96,9 +114,11 @@ class Prefs {
   void SetStatementObserver(std::function<void()> observer) { statementObserver_ = std::move(observer); }
 
   // Whether values reach a file (false in memory mode, chosen or fallen back to).
-  bool IsPersistent() const { return db_ != nullptr; }
+  bool IsPersistent() const { return db_ != nullptr || createAtSave_; }
   // Whether the file could only be read: its values were read, but nothing is saved to it.
   bool IsReadOnly() const { return readOnly_; }
+  // Whether it is read-only because another process holds the store's lock.
+  bool HeldElsewhere() const { return heldElsewhere_; }
   // The path given when opened.
   const std::string& Path() const { return path_; }
 
@@ -107,11 +127,20 @@ class Prefs {
   struct Statements;
 
   void OpenFile();
-  // Reads the file without writing anything; `why` says in the log why it is not written.
-  void OpenReadOnly(const std::string& why);
+  // Reads the file without writing anything; `why` says in the log why it is not written. `live`:
+  // another process may be writing it meanwhile.
+  void OpenReadOnly(const std::string& why, bool live = false);
+  // Takes the store's lock; false, with `why` saying so, when it cannot be had.
+  bool TakeLock(std::string& why);
+  // Prepares the statements of an open file; false (with the file closed) when one cannot be.
+  bool PrepareStatements(std::string& reason);
+  // Makes the missing file at the first save; false when it cannot be made.
+  bool CreateFile(std::string& reason);
   void Put(std::string_view key, Value value, Commit commit);
   // Commits every pending write in one transaction of the file.
   bool WritePending();
+  // Notes a save that failed (logged when it starts failing); false.
+  bool SaveFailed(const std::string& reason);
   // Remembers the value `key` had before the open transaction first changed it.
   void RememberBeforeChange(std::string_view key);
   void BeginTransaction();
@@ -122,6 +151,12 @@ class Prefs {
   std::string path_;
   sqlite3* db_ = nullptr;
   bool readOnly_ = false;
+  bool heldElsewhere_ = false;
+  bool memoryFallback_ = false;  // a file was asked for, but the store could only be kept in memory
+  bool createAtSave_ = false;  // the file is missing and is made at the first save
+  int lockFd_ = -1;
+  bool saveFailing_ = false;
+  int failedSaves_ = 0;
   std::unique_ptr<Statements> statements_;
   std::map<std::string, Value, std::less<>> values_;
   // Keys whose value (or absence) is not yet in the file, and whether the file still needs emptying.

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 
 #include "engine/Context.h"
 #include "engine/Log.h"
+#include "engine/ReadFile.h"
 
 namespace fs = std::filesystem;
 
@@ -17,16 +17,74 @@ namespace {
 struct ResourceState {
   std::string root = "assets";
   std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> sprites;
+  std::vector<ResourceProblem> problems;
 };
 
 ResourceState& State() { return Context::Current().Get<ResourceState>(); }
 
-std::optional<std::string> ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
+void Refuse(std::string resource, std::string message) {
+  ResourceProblem problem{std::move(resource), std::move(message)};
+  std::vector<ResourceProblem>& problems = State().problems;
+  if (std::find(problems.begin(), problems.end(), problem) != problems.end()) return;
+  Log::Error(problem.ToString());
+  problems.push_back(std::move(problem));
+}
+
+// What the files of a resource folder are, as a message names them, with the most bytes each may hold.
+struct Kind {
+  const char* folder;
+  const char* name;
+  std::uintmax_t limit;
+};
+constexpr Kind KINDS[] = {
+    {"Levels", "a level", FileLimit::LEVEL},
+    {"Shuffles", "a list of shuffles", FileLimit::SHUFFLES},
+    {"Sequences", "a sequence", FileLimit::SEQUENCE},
+    {"Survival", "the challenge list", FileLimit::CHALLENGE_LIST},
+    {"Languages", "a language table", FileLimit::LANGUAGE_TABLE},
+    {"Settings", "a settings file", FileLimit::SETTINGS},
+    {"Audio", "an audio description", FileLimit::AUDIO_DESCRIPTION},
+};
+constexpr Kind OTHER_TEXT{"", "a text resource", FileLimit::OTHER_TEXT};
+constexpr Kind PICTURE{"", "a picture", FileLimit::PICTURE};
+
+const Kind& TextKind(std::string_view folder) {
+  folder = folder.substr(0, folder.find('/'));
+  for (const Kind& kind : KINDS)
+    if (folder == kind.folder) return kind;
+  return OTHER_TEXT;
+}
+
+// The resource's text, or nothing with the problem recorded.
+std::optional<std::string> ReadResource(const fs::path& path, const std::string& resource, const Kind& kind) {
+  std::string error;
+  auto text = ReadRegularFile(path, kind.limit, &error, kind.name);
+  if (!text) Refuse(resource, error);
+  return text;
+}
+
+// Whether nothing at all stands at `path` (not even a dangling link): the name is simply not used.
+bool Absent(const fs::path& path) {
+  std::error_code ec;
+  return fs::symlink_status(path, ec).type() == fs::file_type::not_found;
+}
+
+// Every entry of `dir`, sorted by name; a folder that cannot be listed is a problem of `folder`.
+std::vector<fs::directory_entry> Entries(const fs::path& dir, std::string_view folder) {
+  std::vector<fs::directory_entry> entries;
+  std::error_code ec;
+  fs::directory_iterator it(dir, ec), end;
+  for (; !ec && it != end; it.increment(ec)) entries.push_back(*it);
+  if (ec) Refuse(std::string(folder), "cannot be listed (" + ec.message() + ")");
+  std::sort(entries.begin(), entries.end(),
+            [](const fs::directory_entry& a, const fs::directory_entry& b) { return a.path() < b.path(); });
+  return entries;
+}
+
+// Whether the entry is a folder, its link followed; false for anything that cannot be looked at.
+bool IsFolder(const fs::directory_entry& entry) {
+  std::error_code ec;
+  return entry.is_directory(ec) && !ec;
 }
 
 // Reads width and height from an SVG's root element (width/height, else viewBox); 100 x 100 when absent.
@@ -86,14 +144,16 @@ std::vector<TextResource> Resources::LoadAllText(std::string_view folder, std::s
     Log::Warning("Resource folder not found: " + dir.string());
     return out;
   }
-  for (const auto& entry : fs::directory_iterator(dir, ec)) {
-    if (!entry.is_regular_file()) continue;
-    fs::path p = entry.path();
+  const Kind& kind = TextKind(folder);
+  for (const fs::directory_entry& entry : Entries(dir, folder)) {
+    const fs::path& p = entry.path();
     std::string ext = p.extension().string();
-    // Text resources may also be written without an extension; other kinds need theirs.
-    bool wanted = extension == ".txt" ? (ext.empty() || ext == ".txt") : ext == extension;
+    // Text resources may also be written without an extension (a folder without one is not one);
+    // other kinds need theirs.
+    bool wanted = extension == ".txt" ? (ext == ".txt" || (ext.empty() && !IsFolder(entry))) : ext == extension;
     if (!wanted) continue;
-    if (auto text = ReadFile(p)) out.push_back({p.stem().string(), std::move(*text)});
+    if (auto text = ReadResource(p, std::string(folder) + "/" + p.filename().string(), kind))
+      out.push_back({p.stem().string(), std::move(*text)});
   }
   std::sort(out.begin(), out.end(), [](const TextResource& a, const TextResource& b) { return a.name < b.name; });
   return out;
@@ -101,11 +161,12 @@ std::vector<TextResource> Resources::LoadAllText(std::string_view folder, std::s
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {
   fs::path base = fs::path(State().root) / path;
+  const std::string_view folder = path.substr(0, path.find('/'));
   for (const char* ext : {".txt", ""}) {
     fs::path p = base;
     p += ext;
-    std::error_code ec;
-    if (fs::is_regular_file(p, ec)) return ReadFile(p);
+    if (Absent(p)) continue;
+    return ReadResource(p, std::string(path) + ext, TextKind(folder));
   }
   return std::nullopt;
 }
@@ -117,10 +178,9 @@ std::shared_ptr<const Sprite> Resources::LoadSprite(std::string_view path) {
   for (const char* ext : {".svg", ".png"}) {
     fs::path p = base;
     p += ext;
-    std::error_code ec;
-    if (!fs::is_regular_file(p, ec)) continue;
-    auto data = ReadFile(p);
-    if (!data) break;
+    if (Absent(p)) continue;
+    auto data = ReadResource(p, std::string(path) + ext, PICTURE);
+    if (!data) return nullptr;
     auto sprite = std::make_shared<Sprite>();
     sprite->name = std::string(path);
     sprite->file = p.string();
@@ -129,7 +189,7 @@ std::shared_ptr<const Sprite> Resources::LoadSprite(std::string_view path) {
     s.sprites.emplace(std::string(path), sprite);
     return sprite;
   }
-  Log::Error("Sprite not found: " + base.string() + " (.svg or .png)");
+  Refuse(std::string(path), "no such picture (" + base.string() + ".svg or .png)");
   return nullptr;
 }
 
@@ -138,9 +198,10 @@ std::vector<std::shared_ptr<const Sprite>> Resources::LoadAllSprites(std::string
   fs::path dir = fs::path(State().root) / folder;
   std::error_code ec;
   if (fs::is_directory(dir, ec))
-    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+    for (const fs::directory_entry& entry : Entries(dir, folder)) {
+      // Anything named as a picture is loaded, so that one that cannot be read is said.
       std::string ext = entry.path().extension().string();
-      if (entry.is_regular_file() && (ext == ".svg" || ext == ".png")) names.push_back(entry.path().stem().string());
+      if (ext == ".svg" || ext == ".png") names.push_back(entry.path().stem().string());
     }
   std::sort(names.begin(), names.end());
   names.erase(std::unique(names.begin(), names.end()), names.end());
@@ -151,5 +212,11 @@ std::vector<std::shared_ptr<const Sprite>> Resources::LoadAllSprites(std::string
 }
 
 void Resources::ClearCache() { State().sprites.clear(); }
+
+std::uintmax_t Resources::TextLimit(std::string_view folder) { return TextKind(folder).limit; }
+
+const std::vector<ResourceProblem>& Resources::Problems() { return State().problems; }
+
+void Resources::ClearProblems() { State().problems.clear(); }
 
 }  // namespace mavrel::engine

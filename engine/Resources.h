@@ -1,6 +1,7 @@
 // Resources from the assets folder: text resources by folder and sprites by path.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +39,19 @@ struct Sprite {
   std::vector<SpriteLayer> layers;
 };
 
+// A resource file that could not be read, named relative to the assets folder
+// ("Languages/fr.json", "UI/Buttons/round" for a sprite missing in both forms).
+struct ResourceProblem {
+  std::string resource;
+  std::string message;  // "is a FIFO, not a regular file"
+
+  std::string ToString() const { return resource + ": " + message; }
+  bool operator==(const ResourceProblem&) const = default;
+};
+
+// Reading never throws and never follows a FIFO or a device: a resource that cannot be read (not a
+// regular file, a dangling or looping link, unreadable, larger than its kind's limit, a sprite in
+// neither form) is logged as an error and kept in Problems(), which start-up and the level tool check.
 class Resources {
  public:
   // The assets folder every lookup is relative to.
@@ -57,6 +71,13 @@ class Resources {
   static std::vector<std::shared_ptr<const Sprite>> LoadAllSprites(std::string_view folder);
   // Forgets cached sprites (tests switch roots).
   static void ClearCache();
+
+  // The most bytes a text resource of `folder` may hold (engine/ReadFile.h: a level, a shuffle
+  // list, a sequence, the challenge list, a language table, a setting, an audio description).
+  static std::uintmax_t TextLimit(std::string_view folder);
+  // Every resource that could not be read since the last ClearProblems, each said once.
+  static const std::vector<ResourceProblem>& Problems();
+  static void ClearProblems();
 };
 
 }  // namespace mavrel::engine

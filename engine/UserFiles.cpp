@@ -7,13 +7,16 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <sstream>
 #include <system_error>
 #include <vector>
 
 #include "engine/Context.h"
+#include "engine/ReadFile.h"
+#include "engine/TemporaryFile.h"
 #include "engine/Renderer.h"
 #include "engine/Resources.h"
 
@@ -80,7 +83,8 @@ fs::path UserFiles::PicturesFolder() {
   const char* config = std::getenv("XDG_CONFIG_HOME");
   const fs::path configHome =
       config != nullptr && *config != '\0' && fs::path(config).is_absolute() ? fs::path(config) : home / ".config";
-  std::ifstream dirs(configHome / "user-dirs.dirs");
+  // Read only when it is a regular file of a sensible size: a FIFO there must not stop the game.
+  std::istringstream dirs(ReadRegularFile(configHome / "user-dirs.dirs", FileLimit::USER_DIRS).value_or(""));
   std::string line;
   while (std::getline(dirs, line)) {
     size_t at = line.find_first_not_of(" \t");
@@ -122,11 +126,27 @@ std::string UserFiles::Refusal(const fs::path& resolved) {
   return {};
 }
 
+std::string UserFiles::WriteProblem(const fs::path& resolved) {
+  if (std::string refusal = Refusal(resolved); !refusal.empty()) return refusal;
+  struct stat st {};
+  if (::stat(resolved.c_str(), &st) == 0) {
+    if (std::string kind = FileProblem(resolved, UINTMAX_MAX); !kind.empty()) return resolved.string() + " " + kind;
+    if (::access(resolved.c_str(), W_OK) != 0) return "cannot write " + resolved.string() + ": " + Reason(errno);
+    return {};
+  }
+  const fs::path folder = resolved.parent_path();
+  if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+    return "cannot write " + resolved.string() + ": there is no folder " + folder.string();
+  if (::access(folder.c_str(), W_OK) != 0) return "cannot write in " + folder.string() + ": " + Reason(errno);
+  return {};
+}
+
 void UserFiles::Protect(const fs::path& folder) {
   if (!folder.empty()) Context::Current().Get<Protected>().folders.push_back(folder);
 }
 
-UserFiles::Written UserFiles::WriteText(std::string_view typed, const fs::path& base, std::string_view text) {
+UserFiles::Written UserFiles::WriteText(std::string_view typed, const fs::path& base, std::string_view text,
+                                        bool replace) {
   Written out;
   out.path = Resolve(typed, base);
   out.error = Refusal(out.path);
@@ -137,17 +157,15 @@ UserFiles::Written UserFiles::WriteText(std::string_view typed, const fs::path& 
     out.error = "cannot make the folder " + out.path.parent_path().string() + ": " + ec.message();
     return out;
   }
-  const fs::path temporary =
-      out.path.parent_path() / ("." + out.path.filename().string() + ".writing-" + std::to_string(getpid()));
-  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    out.error = "cannot write in " + out.path.parent_path().string() + ": " + Reason(errno);
+  TemporaryFile temporary(out.path.parent_path(), out.path.filename().string(), ".writing");
+  if (!temporary.Ok()) {
+    out.error = "cannot write in " + out.path.parent_path().string() + ": " + Reason(temporary.Error());
     return out;
   }
   std::size_t done = 0;
   int failure = 0;
   while (done < text.size()) {
-    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    ssize_t n = ::write(temporary.Fd(), text.data() + done, text.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
       failure = errno;
@@ -155,11 +173,26 @@ UserFiles::Written UserFiles::WriteText(std::string_view typed, const fs::path& 
     }
     done += static_cast<std::size_t>(n);
   }
-  if (failure == 0 && ::fsync(fd) != 0) failure = errno;
-  if (::close(fd) != 0 && failure == 0) failure = errno;
-  if (failure == 0 && ::rename(temporary.c_str(), out.path.c_str()) != 0) failure = errno;
+  if (failure == 0 && ::fsync(temporary.Fd()) != 0) failure = errno;
+  if (const int closed = temporary.Close(); closed != 0 && failure == 0) failure = closed;
   if (failure != 0) {
-    ::unlink(temporary.c_str());
+    out.error = "cannot write " + out.path.string() + ": " + Reason(failure);
+    return out;
+  }
+  // Renamed over the old file, or linked in beside it when none may be replaced (a link fails on a
+  // name that is taken, even one taken a moment ago).
+  if (replace) {
+    if (::rename(temporary.Path().c_str(), out.path.c_str()) != 0) failure = errno;
+    else temporary.Keep();
+  } else if (::link(temporary.Path().c_str(), out.path.c_str()) != 0) {
+    failure = errno;
+  }
+  if (failure == EEXIST) {
+    out.exists = true;
+    out.error = out.path.string() + " exists already";
+    return out;
+  }
+  if (failure != 0) {
     out.error = "cannot write " + out.path.string() + ": " + Reason(failure);
     return out;
   }
@@ -183,18 +216,19 @@ UserFiles::Written UserFiles::WriteNewPicture(Renderer& renderer, const fs::path
     out.error = "cannot make the folder " + place.string() + ": " + ec.message();
     return out;
   }
-  const fs::path temporary = place / ("." + name + ".saving-" + std::to_string(getpid()) + ".png");
-  if (!renderer.SaveScreenshot(temporary.string())) {
-    ::unlink(temporary.c_str());
-    out.error = "cannot write the picture in " + place.string();
+  TemporaryFile temporary(place, name, ".saving.png");
+  // The picture goes into the file made for it, reached through its descriptor.
+  if (!temporary.Ok() || !renderer.SaveScreenshot(temporary.Self())) {
+    out.error = "cannot write the picture in " + place.string() +
+                (temporary.Ok() ? std::string() : ": " + Reason(temporary.Error()));
     return out;
   }
+  temporary.Close();
   // A hard link never replaces a file: a name taken meanwhile fails with EEXIST and the next is tried.
   constexpr int MAX_NAMES = 10000;
   for (int n = 1; n <= MAX_NAMES; ++n) {
     const fs::path candidate = place / (n == 1 ? name + ".png" : name + "-" + std::to_string(n) + ".png");
-    if (::link(temporary.c_str(), candidate.c_str()) == 0) {
-      ::unlink(temporary.c_str());
+    if (::link(temporary.Path().c_str(), candidate.c_str()) == 0) {
       out.ok = true;
       out.path = candidate;
       out.error.clear();
@@ -202,11 +236,9 @@ UserFiles::Written UserFiles::WriteNewPicture(Renderer& renderer, const fs::path
     }
     if (errno != EEXIST) {
       out.error = "cannot write " + candidate.string() + ": " + Reason(errno);
-      ::unlink(temporary.c_str());
       return out;
     }
   }
-  ::unlink(temporary.c_str());
   out.error = "every name from " + name + ".png to " + name + "-" + std::to_string(MAX_NAMES) + ".png is taken in " +
               place.string();
   return out;

@@ -28,6 +28,10 @@ class UserFiles {
   // an empty name, a folder, and any place inside the assets folder (Resources::Root()) or a folder
   // given to Protect, followed through their links, so that no shipped resource is ever written over.
   static std::string Refusal(const std::filesystem::path& resolved);
+  // Why a file could not be written at `resolved` (from Resolve), checked before anything is made:
+  // Refusal, or what stands there is not a regular file or may not be written, or its folder is
+  // missing or may not be written in. Empty when it may be written.
+  static std::string WriteProblem(const std::filesystem::path& resolved);
   // Never write inside `folder` either (the shipped assets, when the game runs on a copy of them).
   static void Protect(const std::filesystem::path& folder);
 
@@ -35,15 +39,19 @@ class UserFiles {
     bool ok = false;
     std::filesystem::path path;  // the file, resolved
     std::string error;           // why nothing was written
+    bool exists = false;         // nothing was written because the file exists and may not be replaced
   };
   // Writes `text` to the file `typed` names (see Resolve and Refusal), making missing folders. The text
-  // goes to a temporary file beside it, is flushed to the disk and renamed over the old file, so the
-  // file is always either the old one or the new one, whole.
-  static Written WriteText(std::string_view typed, const std::filesystem::path& base, std::string_view text);
+  // goes to a new temporary file beside it, made under an unpredictable name by this call alone (never
+  // through a link planted there), is flushed to the disk and renamed over the old file, so the file
+  // is always either the old one or the new one, whole. With `replace` false an existing file is
+  // left as it is (`exists`).
+  static Written WriteText(std::string_view typed, const std::filesystem::path& base, std::string_view text,
+                           bool replace = true);
   // Saves what `renderer` drew last as a new PNG file in `folder`, making the folder when it is missing:
   // "<stem>.png", or "<stem>-2.png", "<stem>-3.png", ... when that name is taken, so that no file is ever
-  // replaced. The picture is written under a temporary name beside it and then linked into place whole.
-  // `stem` must be a plain file name (no folder).
+  // replaced. The picture is written into a new temporary file beside it (made as WriteText makes
+  // its own) and then linked into place whole. `stem` must be a plain file name (no folder).
   static Written WriteNewPicture(Renderer& renderer, const std::filesystem::path& folder, std::string_view stem);
 };
 

@@ -6,6 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Resources.h"
+#include "model/LoadProblem.h"
+
 namespace mavrel::model {
 
 struct ChallengeEntry {
@@ -16,5 +19,12 @@ struct ChallengeEntry {
 
 // Every piece of the list in order, split at each ','. Lines are counted in one pass over the text.
 std::vector<ChallengeEntry> ReadChallengeList(std::string_view text);
+
+// What keeps the challenge list from giving the move challenges and survival their pictures: no
+// text resource in "Survival" (`survival` is what Resources::LoadAllText("Survival") found), or a
+// piece that is not a level name (read as it stands, so white space inside one breaks it) or names
+// no picture of the level catalogue, which must be loaded first. Each problem names the resource
+// and the line. `entries`, when given, counts the pieces.
+std::vector<LoadProblem> CheckChallengeList(const std::vector<engine::TextResource>& survival, int* entries = nullptr);
 
 }  // namespace mavrel::model

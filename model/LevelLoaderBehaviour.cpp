@@ -5,7 +5,9 @@
 
 namespace mavrel::model {
 
-void LevelLoaderBehaviour::OnCreate() {
+void LevelLoaderBehaviour::OnCreate() { Load(levelAssets); }
+
+void LevelLoaderBehaviour::Load(const LevelsAssetContainer& levelAssets) {
   if (loadCompleted) return;
   LevelLoader::SetDefaultThumbnail(engine::Resources::LoadSprite("LevelScreenShots/placeholder"));
   LevelLoader::LoadLevelDefinitions(engine::Resources::LoadAllText("Levels"));

@@ -18,6 +18,8 @@ class LevelLoaderBehaviour : public engine::Component {
   explicit LevelLoaderBehaviour(LevelsAssetContainer levelAssets) : levelAssets(std::move(levelAssets)) {}
 
   void OnCreate() override;
+  // What OnCreate does, without a component (start-up reads the content before any component is made).
+  static void Load(const LevelsAssetContainer& levelAssets = {});
 
   LevelsAssetContainer levelAssets;
   // Set once the catalogue is filled; a scene loaded again does not load twice. LevelLoader::Reset clears it.

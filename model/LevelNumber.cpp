@@ -8,9 +8,10 @@
 namespace mavrel::model {
 
 LevelNumber::LevelNumber(std::string_view description) {
+  // Exactly two numbers: "12-3-4" is no level identifier (it must not quietly read as 12-3).
   auto pieces = text::Split(description, '-');
-  std::optional<int> parsedLevel = pieces.size() >= 2 ? text::ParseInt(pieces[0]) : std::nullopt;
-  std::optional<int> parsedDifficulty = pieces.size() >= 2 ? text::ParseInt(pieces[1]) : std::nullopt;
+  std::optional<int> parsedLevel = pieces.size() == 2 ? text::ParseInt(pieces[0]) : std::nullopt;
+  std::optional<int> parsedDifficulty = pieces.size() == 2 ? text::ParseInt(pieces[1]) : std::nullopt;
   if (!parsedLevel || !parsedDifficulty)
     throw ResourceFormatError("'" + std::string(description) + "' is not a level identifier <picture>-<difficulty>");
   level = *parsedLevel;

@@ -19,8 +19,8 @@ struct LevelNumber {
 
   LevelNumber() = default;
   LevelNumber(int level, int difficulty) : level(level), difficulty(difficulty) {}
-  // Parses "<picture>-<difficulty>": the text is split at '-' and the first two pieces are read
-  // as decimal integers (white space around them allowed, further pieces ignored).
+  // Parses "<picture>-<difficulty>": the text is split at '-' into exactly two pieces, each read
+  // as a decimal integer (white space around them allowed; "12-3-4" is refused).
   // Throws ResourceFormatError when that is not possible.
   explicit LevelNumber(std::string_view description);
 

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <climits>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/Context.h"
@@ -36,7 +37,15 @@ void Refuse(std::string resource, std::string message, int line = 0) {
   Data().problems.push_back(std::move(problem));
 }
 
-bool IsYes(std::string_view flag) { return flag.size() == 1 && std::tolower(static_cast<unsigned char>(flag[0])) == 'y'; }
+// The downgrade flag: y or n in either case, line ends after it allowed; nothing for any other text.
+std::optional<bool> ReadFlag(std::string_view flag) {
+  while (!flag.empty() && (flag.back() == '\n' || flag.back() == '\r')) flag.remove_suffix(1);
+  if (flag.size() != 1) return std::nullopt;
+  const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(flag[0])));
+  if (letter == 'y') return true;
+  if (letter == 'n') return false;
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -85,7 +94,7 @@ bool SequenceLoader::LoadSequence(std::string_view name, std::string_view defini
   std::string where = "Sequences/" + std::string(name);
   Catalogue& data = Data();
 
-  // One line; a line end after it is allowed (it leaves the flag cleared), more text is not.
+  // One line; a line end after it is allowed, more text is not.
   auto lines = text::Split(definitionString, '\n');
   for (size_t i = 1; i < lines.size(); ++i) {
     if (text::Trim(lines[i]).empty()) continue;
@@ -98,6 +107,11 @@ bool SequenceLoader::LoadSequence(std::string_view name, std::string_view defini
   if (fields.size() != 2) {
     Refuse(where, fields.size() < 2 ? "has no '|' between the pictures and the downgrade flag"
                                     : "has more than one '|'");
+    return false;
+  }
+  const std::optional<bool> downgrade = ReadFlag(fields[1]);
+  if (!downgrade) {
+    Refuse(where, "the downgrade flag after '|' is \"" + engine::Log::Excerpt(fields[1]) + "\"; it must be y or n");
     return false;
   }
   std::optional<int> number = text::ParseInt(text::RemoveAll(text::RemoveAll(name, "sequence-"), ".txt"));
@@ -127,7 +141,7 @@ bool SequenceLoader::LoadSequence(std::string_view name, std::string_view defini
   auto sequence = std::make_shared<Sequence>(LOADED_TIME, LOADED_MOVES);
   for (const LevelNumber& levelNumber : levelNumbers) sequence->levels.emplace_back(levelNumber, nullptr, nullptr);
   sequence->sequenceNumber = *number;
-  sequence->lootDownGrade = IsYes(fields[1]);
+  sequence->lootDownGrade = *downgrade;
   sequence->time = 0;  // restored by ResetState below
   try {
     InitLevels(*sequence);

@@ -15,14 +15,14 @@
 namespace mavrel::model {
 
 // Format: Sequences/sequence-<n>, content "<pictures>|<flag>", e.g. "12-1,7-1,3-2|y": the pictures
-// in play order as level identifiers, then the loot downgrade flag ("y" in any case sets it;
-// anything else, trailing white space included, clears it). Every loaded sequence gets 30 seconds
-// and 10 moves.
+// in play order as level identifiers, then the loot downgrade flag ("y" sets it, "n" clears it,
+// either in any case, a line end after it allowed). Every loaded sequence gets 30 seconds and 10 moves.
 //
 // Malformed sequences are refused and never stop the loading of the others: each problem is
 // logged as an error and kept in Problems() (an empty list means everything loaded). Refused are:
 // a name without a number, a number below 1, a number loaded twice, text on a second line, content
-// without exactly one '|', an empty item or one that is not <picture>-<difficulty>, and a picture that is not in the
+// without exactly one '|', a flag other than y or n, an empty item or one that is not
+// <picture>-<difficulty>, and a picture that is not in the
 // level catalogue (logged first as "Can't find key: <picture>-<difficulty>"). After a batch is
 // loaded, a gap in the numbers 1..greatest is a problem too (resource "Sequences").
 //

@@ -8,7 +8,9 @@
 
 namespace mavrel::model {
 
-void SequenceLoaderBehaviour::OnStart() {
+void SequenceLoaderBehaviour::OnStart() { Load(); }
+
+void SequenceLoaderBehaviour::Load() {
   if (loadCompleted) return;
   SequenceLoader::LoadSequences(engine::Resources::LoadAllText("Sequences"));
   loadCompleted = true;

@@ -14,6 +14,8 @@ namespace mavrel::model {
 class SequenceLoaderBehaviour : public game::TorvaneSingletonBehaviour<SequenceLoaderBehaviour> {
  public:
   void OnStart() override;
+  // What OnStart does, without a component (start-up reads the content before any component is made).
+  static void Load();
 
   // Set once the sequences are loaded; SequenceLoader::Reset clears it.
   static inline engine::ContextValue<struct SequencesLoadedSlot, bool, false> loadCompleted;

@@ -19,6 +19,12 @@ std::optional<engine::DateTime> ReadStoredDateTime(std::string_view key) {
 }
 
 void WriteStoredDateTime(std::string_view key, const engine::DateTime& at) {
+  // A date the store could not give back would read as not set: the value stays as it was.
+  if (!at.Readable()) {
+    engine::Log::Error("The date " + at.ToString() + " is not stored under \"" + engine::Log::Excerpt(key) +
+                       "\": only years 0 to 9999 can be read back");
+    return;
+  }
   engine::Prefs::Current().SetString(key, DateTimeText(at));
 }
 

@@ -19,7 +19,8 @@ std::string DateTimeText(const engine::DateTime& at);
 // does not parse, a warning naming the key and the text, and nothing.
 std::optional<engine::DateTime> ReadStoredDateTime(std::string_view key);
 
-// Stores `at` as text under `key` and saves the store.
+// Stores `at` as text under `key` and saves the store; a date ReadStoredDateTime could not read back
+// (outside years 0 to 9999) is not stored, with an error in the log.
 void WriteStoredDateTime(std::string_view key, const engine::DateTime& at);
 
 }  // namespace mavrel::progress

@@ -70,7 +70,10 @@ void Analytics::SocialEvent(const std::string& name, const std::map<std::string,
 }
 
 void Analytics::OpenLog(const std::filesystem::path& file, size_t maxBytes) {
-  State().log = std::make_unique<AnalyticsLog>(file, maxBytes);
+  AnalyticsState& s = State();
+  s.log = std::make_unique<AnalyticsLog>(file, maxBytes);
+  // The events sent while the game was being built, before the log could be opened, go first.
+  for (const AnalyticsEvent& event : s.events) s.log->Write(ToJsonLine(event, engine::Clock::Now().ToString()));
 }
 
 void Analytics::Flush() {

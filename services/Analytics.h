@@ -47,7 +47,8 @@ class Analytics {
   static const std::deque<AnalyticsEvent>& Recent();
   static void Clear();
 
-  // From now on events are also appended to `file` (size-capped at `maxBytes`, one older file kept).
+  // From now on events are also appended to `file` (size-capped at `maxBytes`, one older file kept),
+  // beginning with the recent ones sent before it was opened.
   static void OpenLog(const std::filesystem::path& file, size_t maxBytes = 1 << 20);
   // Waits until every event so far is in the file (or given up), then reports a problem once.
   static void Flush();

@@ -1,8 +1,12 @@
 #include "services/AnalyticsLog.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -88,35 +92,52 @@ bool AnalyticsLog::Append(const std::string& line, std::string& problem) {
     problem = "cannot write to " + file_.string() + ": it is marked read-only";
     return false;
   }
-  if (!size_) {
-    const auto found = fs::file_size(file_, ec);
-    size_ = ec ? 0 : found;
-  }
-  if (*size_ > 0 && *size_ + line.size() + 1 > maxBytes_ && fs::is_regular_file(file_, ec)) {
-    fs::path older = file_;
-    older += ".1";
-    fs::rename(file_, older, ec);
-    if (ec) {
-      problem = "cannot move " + file_.string() + " aside: " + ec.message();
+  fs::path older = file_;
+  older += ".1";
+  const std::string text = line + "\n";
+  // Another game may write the same log: every writer takes the file's lock and reads its size under
+  // it, so the cap holds for all of them together. The name is checked to be the locked file still,
+  // since the other may have moved it aside meanwhile; then the new one is opened.
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    const int fd = ::open(file_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY,
+                          0644);
+    if (fd < 0) {
+      problem = "cannot open " + file_.string() + ": " + std::strerror(errno);
       return false;
     }
-    size_ = 0;
+    struct stat opened {}, named {};
+    if (::flock(fd, LOCK_EX) != 0 || ::fstat(fd, &opened) != 0) {
+      problem = "cannot lock " + file_.string() + ": " + std::strerror(errno);
+      ::close(fd);
+      return false;
+    }
+    if (::stat(file_.c_str(), &named) != 0 || named.st_ino != opened.st_ino || named.st_dev != opened.st_dev) {
+      ::close(fd);
+      continue;
+    }
+    const auto size = static_cast<std::uintmax_t>(opened.st_size);
+    if (S_ISREG(opened.st_mode) && size > 0 && size + text.size() > maxBytes_) {
+      const bool moved = ::rename(file_.c_str(), older.c_str()) == 0;
+      const int error = errno;
+      ::close(fd);
+      if (!moved) {
+        problem = "cannot move " + file_.string() + " aside: " + std::strerror(error);
+        return false;
+      }
+      continue;
+    }
+    // One write of the whole line, appended where the file ends now.
+    const ssize_t written = ::write(fd, text.data(), text.size());
+    const int error = errno;
+    ::close(fd);
+    if (written != static_cast<ssize_t>(text.size())) {
+      problem = "cannot write to " + file_.string() + ": " + std::strerror(written < 0 ? error : ENOSPC);
+      return false;
+    }
+    return true;
   }
-  std::FILE* out = std::fopen(file_.c_str(), "ab");
-  if (!out) {
-    problem = "cannot open " + file_.string() + ": " + std::strerror(errno);
-    return false;
-  }
-  const bool ok = std::fwrite(line.data(), 1, line.size(), out) == line.size() && std::fputc('\n', out) != EOF &&
-                  std::fflush(out) == 0;
-  const int error = errno;
-  const bool closed = std::fclose(out) == 0;
-  if (!ok || !closed) {
-    problem = "cannot write to " + file_.string() + ": " + std::strerror(ok ? errno : error);
-    return false;
-  }
-  *size_ += line.size() + 1;
-  return true;
+  problem = "cannot write to " + file_.string() + ": another writer keeps moving it aside";
+  return false;
 }
 
 }  // namespace mavrel::services

@@ -2,9 +2,10 @@
 // frame ever waits for the disk.
 //
 // The main thread hands over finished lines (Write never blocks on the file); the writer appends
-// each with its newline and flushes it. When the file would pass `maxBytes`, it becomes
+// each with its newline in one write. When the file would pass `maxBytes`, it becomes
 // "<file>.1" (replacing the older one) and a new file starts, so the log never holds more than
-// twice the cap. A folder or file that cannot be written (missing rights, no write bits, a full
+// twice the cap, also when several games write it at once (each appends under the file's lock,
+// reading its size there). A folder or file that cannot be written (missing rights, no write bits, a full
 // disk) loses the lines and is reported once, on the main thread (TakeProblem); play goes on.
 // At most QUEUE_LINES lines wait; more are dropped and counted with the problem.
 #pragma once
@@ -56,8 +57,6 @@ class AnalyticsLog {
   size_t dropped_ = 0;
   std::string problem_;
   bool problemTaken_ = false;
-  // The writer's own: the file's size as it knows it (read once when it first writes).
-  std::optional<std::uintmax_t> size_;
   std::thread thread_;
 };
 

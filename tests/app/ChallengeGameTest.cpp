@@ -14,9 +14,11 @@
 #include "board/GridControllerBehaviour.h"
 #include "devtools/ChallengePlan.h"
 #include "engine/Context.h"
+#include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
 #include "game/GameController.h"
 #include "game/MoveChallengeGameMode.h"
 #include "model/Sequence.h"
@@ -182,6 +184,28 @@ TEST(ChallengeGame, AChallengeKilledInTheMiddleContinuesWhereItStood) {
     }
     fs::remove_all(dir);
   }
+}
+
+// A bot whose actions change nothing gives up, naming the scene, instead of tapping for ever: here
+// the challenge list goes bad under a running game (start-up would refuse it), so every new
+// challenge fails to show its first shape and leaves the player on the challenge menu.
+TEST(ChallengeGame, TheBotGivesUpNamingTheSceneWhenItsActionsChangeNothing) {
+  const fs::path assets = fs::temp_directory_path() / ("mavrel-stuck-bot-" + std::to_string(getpid()));
+  fs::remove_all(assets);
+  fs::copy(std::string(MAVREL_SOURCE_DIR) + "/assets", assets, fs::copy_options::recursive);
+  std::ofstream(assets / "Survival" / "challenges.txt", std::ios::trunc) << "garbage";
+  engine::Prefs prefs;
+  {
+    ChallengeGame game(prefs);
+    engine::Resources::SetRoot(assets.string());
+    game.bot->patience = 10;
+    engine::LogCapture log;
+    EXPECT_TRUE(game.RunUntil([] { return engine::Device::QuitRequested(); }, 120)) << "the bot went on for ever";
+    EXPECT_EQ(engine::Device::ExitCode(), 1);
+    EXPECT_TRUE(log.Has(engine::LogLevel::Error, "Autoplay makes no progress: in MoveChallengeSelectScene"));
+  }
+  engine::Resources::SetRoot(std::string(MAVREL_SOURCE_DIR) + "/assets");
+  fs::remove_all(assets);
 }
 
 }  // namespace

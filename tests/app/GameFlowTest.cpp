@@ -1,6 +1,10 @@
 // The whole game scene, played headless: the bot completes a sequence through the real input
 // path, and a sequence whose clock runs out fails and restarts.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -8,6 +12,7 @@
 #include <string>
 
 #include "app/GameScene.h"
+#include "audio/Localisation.h"
 #include "engine/Log.h"
 #include "engine/OpacityGroup.h"
 #include "engine/Platform.h"
@@ -28,6 +33,7 @@
 #include "tests/app/PlayedGame.h"
 #include "board/GridControllerBehaviour.h"
 #include "core/Globals.h"
+#include "tests/support/KilledChild.h"
 #include "ui/HistoryApi.h"
 #include "ui/PressGuard.h"
 #include "ui/Scenes.h"
@@ -226,6 +232,50 @@ TEST_F(GameFlow, TheBotAskedForMoreSequencesThanThereAreSaysSoAndFails) {
   EXPECT_TRUE(log.Has(engine::LogLevel::Error, "Autoplay cannot complete sequences 1 to 99: there are only 25"));
 }
 
+// A full disk found while playing is said on the screen being played, with the words of a read-only
+// store, until saving works again. Played in a child process that may not grow files (RLIMIT_FSIZE).
+TEST(GameFlowStore, AFullDiskIsToldWhilePlayingUntilSavingWorksAgain) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("mavrel-full-disk-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const fs::path notes = dir / "notes.txt";
+  const bool told = testsupport::RunInChild([&] {
+    std::ofstream said(notes);
+    signal(SIGXFSZ, SIG_IGN);
+    engine::Prefs store((dir / "prefs.db").string());
+    apptest::WholeGame game(store, apptest::GameStart{});
+    const auto notice = [&] { return game.scene->Root().FindDeep("PlaySaveNotice")->ActiveInHierarchy(); };
+    const auto run = [&](const std::function<bool()>& done, double seconds) {
+      for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+        game.Frame();
+        if (done()) return true;
+      }
+      return false;
+    };
+    const bool menus = run([] { return ui::Scenes::LastShownScene().Name() == "ModeSelectScene"; }, 30);
+    said << "at the menus: " << menus << ", notice " << notice() << "\n";
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full{0, limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    const bool playing = run([] { return ui::Scenes::LastShownScene().Name() == "GameRootScene"; }, 60);
+    // The next change the game saves meets the full disk (the store's log must grow for it).
+    store.SetString("zirozoplayer.filler", std::string(100000, 'x'));
+    run([] { return false; }, 0.2);
+    const bool toldWhilePlaying = store.SaveFailing() && notice();
+    said << "playing: " << playing << ", told: " << toldWhilePlaying << "\n";
+    setrlimit(RLIMIT_FSIZE, &limit);
+    store.SetInt("zirozoplayer.filler.2", 1);
+    run([] { return false; }, 0.2);
+    const bool gone = !store.SaveFailing() && !notice();
+    said << "saved again, notice gone: " << gone << "\n";
+    return menus && playing && toldWhilePlaying && gone;
+  }).finished;
+  EXPECT_TRUE(told) << std::ifstream(notes).rdbuf();
+  fs::remove_all(dir);
+}
+
 TEST(GameFlowStore, AReadOnlyStoreIsPlayedWithAndTheFirstScreenSaysProgressCannotBeSaved) {
   namespace fs = std::filesystem;
   const fs::path file = fs::temp_directory_path() / ("mavrel-read-only-" + std::to_string(getpid()) + ".db");
@@ -306,6 +356,86 @@ TEST(GameFlowStartUp, DamagedContentStopsStartUpNamingTheFile) {
   engine::Device::ClearQuit();
   model::LevelLoader::Reset();
   model::SequenceLoader::Reset();
+  engine::Resources::SetRoot(std::string(MAVREL_SOURCE_DIR) + "/assets");
+  fs::remove_all(assets);
+}
+
+// Content that cannot be read, a challenge list, a language table or a flag that cannot be used, and
+// missing art all stop start-up before any component of the game starts: the file is named, the
+// build says so, and the store is left as it was (a fresh one gets no first-start mark and no cards).
+TEST(GameFlowStartUp, UnreadableContentOrMissingArtStopsStartUpBeforeAnythingStarts) {
+  namespace fs = std::filesystem;
+  const fs::path assets = fs::temp_directory_path() / ("mavrel-unreadable-assets-" + std::to_string(getpid()));
+  const auto replace = [&](const char* relative, const std::function<void(const fs::path&)>& plant) {
+    fs::remove_all(assets / relative);
+    plant(assets / relative);
+  };
+  const auto fifo = [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); };
+  const auto text = [](const char* content) {
+    return [content](const fs::path& p) { std::ofstream(p, std::ios::trunc) << content; };
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> damage;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"ChallengeListNamesNoLevel", [&] { replace("Survival/challenges.txt", text("level-3,garbage")); },
+       "Survival/challenges line 1: \"garbage\" is not a level name like level-12"},
+      {"ChallengeListMissing", [&] { fs::remove_all(assets / "Survival"); }, "Survival: holds no challenge list"},
+      {"LanguageTableIsAFifo", [&] { replace("Languages/fr.json", fifo); },
+       "Languages/fr.json: is a FIFO, not a regular file"},
+      {"LanguageTableIsAFolder", [&] { replace("Languages/fr.json", [](const fs::path& p) { fs::create_directory(p); }); },
+       "Languages/fr.json: is a folder, not a regular file"},
+      {"LanguageTableIsADanglingLink",
+       [&] { replace("Languages/fr.json", [](const fs::path& p) { fs::create_symlink("/nonexistent/fr.json", p); }); },
+       "Languages/fr.json: is a symbolic link to a missing file"},
+      {"LanguageIdentifierOutOfRange",
+       [&] { replace("Languages/fr.json", text(R"({"language": 99999999999999, "texts": {}})")); },
+       "Languages/fr: has \"language\" 99999999999999, which is no language identifier"},
+      {"SequenceFlagNeitherYNorN", [&] { replace("Sequences/sequence-2.txt", text("1-1,20-1,36-1|q")); },
+       "Sequences/sequence-2: the downgrade flag after '|' is \"q\"; it must be y or n"},
+      {"ShuffleFileIsAFifo", [&] { replace("Shuffles/level-3-2.txt", fifo); },
+       "Shuffles/level-3-2.txt: is a FIFO, not a regular file"},
+      {"LoopOfLinksInLevels",
+       [&] {
+         fs::create_symlink(assets / "Levels" / "b.txt", assets / "Levels" / "a.txt");
+         fs::create_symlink(assets / "Levels" / "a.txt", assets / "Levels" / "b.txt");
+       },
+       "Levels/a.txt: is a loop of symbolic links"},
+      {"NoArt", [&] { fs::remove_all(assets / "UI"); }, "UI/Buttons/round: no such picture"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(assets);
+    fs::copy(std::string(MAVREL_SOURCE_DIR) + "/assets", assets, fs::copy_options::recursive);
+    c.damage();
+    engine::Prefs prefs;
+    engine::Prefs::SetCurrent(&prefs);
+    engine::Resources::SetRoot(assets.string());
+    engine::Device::ClearQuit();
+    model::LevelLoader::Reset();
+    model::SequenceLoader::Reset();
+    audio::Localisation::Reset();
+    engine::LogCapture log;
+    {
+      engine::Scene scene;
+      EXPECT_FALSE(app::BuildGameScene(scene, {}));
+      scene.Quit();
+    }
+    EXPECT_EQ(engine::Device::ExitCode(), 1);
+    EXPECT_TRUE(log.Has(engine::LogLevel::Error, c.said));
+    EXPECT_TRUE(log.Has(engine::LogLevel::Error, "Start-up stopped"));
+    EXPECT_FALSE(prefs.HasKey("zirozoplayer.start.first.time"));
+    EXPECT_FALSE(prefs.HasKey("zirozoplayer.bonuscard.time.small.count"));
+    ui::Scenes::Reset();
+    ui::HistoryApi::Reset();
+    engine::Prefs::SetCurrent(nullptr);
+  }
+  engine::Device::ClearQuit();
+  model::LevelLoader::Reset();
+  model::SequenceLoader::Reset();
+  audio::Localisation::Reset();
   engine::Resources::SetRoot(std::string(MAVREL_SOURCE_DIR) + "/assets");
   fs::remove_all(assets);
 }

@@ -2,6 +2,11 @@
 // and the developer board refuses a difficulty its picture has no shuffles for.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -62,6 +67,48 @@ TEST(Options, BadValuesAreRefusedNamingTheOption) {
     EXPECT_EQ(parsed.code, 2);
     EXPECT_NE(parsed.said.find(c.said), std::string::npos) << parsed.said;
   }
+}
+
+// A start date from which the game would reckon dates it cannot store, and a preference file that
+// is no preference file, are refused before anything starts.
+TEST(Options, ADateOutOfReachOrAPreferenceFileThatIsNoneIsRefused) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("mavrel-options-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const std::string fifo = (dir / "fifo.db").string(), dangling = (dir / "dangling.db").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  fs::create_symlink(dir / "nothing-here", dangling);
+  std::ofstream(dir / "notes.txt") << "not a database\n";
+  struct Case {
+    std::vector<std::string> args;
+    std::string said;
+  };
+  const Case cases[] = {
+      {{"--now", "9999-12-31 22:00:00"}, "--now: 9999-12-31 22:00:00 is outside 0001-01-01 00:00:00 to 9998-12-30 23:59:59"},
+      {{"--now", "0000-06-01 12:00:00"}, "--now: 0000-06-01 12:00:00 is outside"},
+      {{"--prefs", fifo}, "--prefs: " + fifo + " is a FIFO, not a regular file"},
+      {{"--prefs", "/dev/null"}, "--prefs: /dev/null is a character device, not a regular file"},
+      {{"--prefs", dir.string()}, "--prefs: " + dir.string() + " is a folder, not a regular file"},
+      {{"--prefs", dangling}, "--prefs: " + dangling + " is a symbolic link to a missing file"},
+      {{"--prefs", (dir / "notes.txt").string()},
+       "--prefs: " + (dir / "notes.txt").string() + " is not a preference file (an SQLite database)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.front() + " " + c.args.back());
+    Parsed parsed = Parse(c.args);
+    EXPECT_EQ(parsed.code, 2);
+    EXPECT_NE(parsed.said.find(c.said), std::string::npos) << parsed.said;
+  }
+  EXPECT_EQ(fs::status(fifo).type(), fs::file_type::fifo);  // looked at, never opened or moved
+  EXPECT_TRUE(fs::is_regular_file(dir / "notes.txt"));
+  for (const std::vector<std::string>& good : {std::vector<std::string>{"--now", "9998-12-30 23:59:59"},
+                                                {"--now", "0001-01-01 00:00:00"},
+                                                {"--prefs", (dir / "new" / "prefs.db").string()}}) {
+    Parsed parsed = Parse(good);
+    EXPECT_EQ(parsed.code, std::nullopt) << parsed.said;
+  }
+  fs::remove_all(dir);
 }
 
 TEST(Options, GoodValuesAreTaken) {

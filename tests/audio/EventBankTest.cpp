@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "engine/Audio.h"
 #include "engine/AudioProject.h"
 #include "engine/Log.h"
+#include "engine/ReadFile.h"
 #include "tests/audio/AudioTestSupport.h"
 
 using namespace mavrel;
@@ -220,6 +222,45 @@ TEST(AudioProject, MissingFolderIsReportedAndTheEngineStillRuns) {
   EXPECT_TRUE(log.Has(LogLevel::Error, "Audio/Effects.json: file: missing or unreadable"));
   EXPECT_FALSE(engine.PostEvent("Sfx/Menu/Click"));
   EXPECT_EQ(engine.RenderOffline(64).size(), 128u);
+}
+
+// A description that is a FIFO, a device or too large is refused naming it, without waiting or
+// filling the memory; the other files are still read.
+TEST(AudioProject, ADescriptionThatIsNoFileOrTooLargeIsRefusedNamingIt) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / ("mavrel-audio-" + std::to_string(getpid())) / "Audio";
+  fs::remove_all(folder.parent_path());
+  fs::create_directories(folder);
+  for (const char* name : {"Instruments.json", "Music.json", "Mixer.json"})
+    fs::copy_file(std::string(MAVREL_SOURCE_DIR) + "/assets/Audio/" + name, folder / name);
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> plant;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"FIFO", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, "is a FIFO, not a regular file"},
+      {"zero device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "is a character device"},
+      {"huge", [](const fs::path& p) {
+         std::ofstream(p).close();
+         fs::resize_file(p, engine::FileLimit::AUDIO_DESCRIPTION + 1);
+       }, "more than the 1 MiB an audio description may hold"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(folder / "Effects.json");
+    c.plant(folder / "Effects.json");
+    engine::LogCapture log;
+    engine::AudioEngine engine;
+    engine::AudioSettings settings;
+    settings.folder = folder.string();
+    settings.synthesise = false;
+    EXPECT_FALSE(engine.Load(settings));
+    ASSERT_EQ(engine.Problems().size(), 1u);
+    EXPECT_NE(engine.Problems()[0].find("Audio/Effects.json: file: missing or unreadable"), std::string::npos);
+    EXPECT_NE(engine.Problems()[0].find(c.said), std::string::npos) << engine.Problems()[0];
+  }
+  fs::remove_all(folder.parent_path());
 }
 
 TEST(AudioProject, PitchNames) {

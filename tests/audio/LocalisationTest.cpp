@@ -126,6 +126,21 @@ TEST_F(Language, DamagedTablesAreRefusedNamingTheFileAndMissingTextsAreListed) {
                      }));
 }
 
+// An identifier outside the platform's numbering is refused whole, never cut to another language.
+TEST_F(Language, ALanguageIdentifierOutOfRangeIsRefusedNamingTheFile) {
+  for (const char* id : {"99999999999999", "4294967306", "-1", "40", "18446744073709551615"}) {
+    SCOPED_TRACE(id);
+    Localisation::Load({{"en", R"({"language": 10, "texts": {"PLAY": "PLAY"}})"},
+                        {"fr", std::string(R"({"language": )") + id + R"(, "texts": {"PLAY": "JOUER"}})"}});
+    ASSERT_EQ(Localisation::Problems().size(), 1u);
+    EXPECT_EQ(Localisation::Problems()[0].ToString(),
+              std::string("Languages/fr: has \"language\" ") + id + ", which is no language identifier (0 to 39)");
+    EXPECT_EQ(Localisation::Languages().size(), 1u);
+  }
+  Localisation::Load({{"pt", R"({"language": 39, "texts": {}})"}, {"en", R"({"language": 10, "texts": {}})"}});
+  EXPECT_TRUE(Localisation::Problems().empty());
+}
+
 TEST_F(Language, PickingALanguageStoresItAndChangesEveryLabelAtOnce) {
   engine::Scene scene;
   engine::Node& root = scene.Root().AddChild("GameController");

@@ -235,6 +235,46 @@ TEST_F(Creator, CountsAreReadAsTypedAndTheSolversFewestMovesShowBesideThem) {
   EXPECT_EQ(card->CountProblem(0), "");
 }
 
+// The export proposes the next sequence file free in its folder, moves on after each export there,
+// and asks before replacing a file that exists: a second press replaces it, a change takes the
+// question back.
+TEST_F(Creator, TheExportProposesTheNextFreeFileAndAsksBeforeReplacingOne) {
+  ASSERT_TRUE(built);
+  auto* exporter = scene->Root().GetComponentInChildren<devtools::LevelCardExportController>();
+  ASSERT_NE(exporter, nullptr);
+  const fs::path levels = scratch / "levels";
+  const int next = model::SequenceLoader::maxSequenceNumber() + 1;
+  const auto file = [&](int n) { return levels / ("sequence-" + std::to_string(n) + ".txt"); };
+  EXPECT_EQ(exporter->pathField->Text(), file(next).string());
+  game::MessageBus::Broadcast<game::AddImageToLevelMessage>(RowOf(3).attachedImageData);
+  exporter->UI_LevelCreator_ExportButton();
+  EXPECT_EQ(status->LastTone(), devtools::LevelCreatorStatus::Tone::Done) << status->Last();
+  EXPECT_EQ(Read(file(next)), "3-1|n");
+  EXPECT_EQ(exporter->pathField->Text(), file(next + 1).string()) << "the next export does not go over this one";
+
+  // Someone else's file stands at the proposed name: nothing is written over it before asking.
+  Write(file(next + 1), "someone's card");
+  exporter->UI_LevelCreator_ExportButton();
+  EXPECT_TRUE(exporter->AskingToReplace());
+  EXPECT_NE(status->Last().find(file(next + 1).string() + " EXISTS: PRESS REPLACE"), std::string::npos) << status->Last();
+  EXPECT_EQ(exporter->exportCaption->text, "REPLACE");
+  EXPECT_EQ(Read(file(next + 1)), "someone's card");
+  // A changed card takes the question back; asked again, the second press replaces the file.
+  game::MessageBus::Broadcast<game::AddImageToLevelMessage>(RowOf(4).attachedImageData);
+  Frame();
+  EXPECT_FALSE(exporter->AskingToReplace());
+  EXPECT_EQ(exporter->exportCaption->text, "EXPORT");
+  exporter->UI_LevelCreator_ExportButton();
+  EXPECT_EQ(Read(file(next + 1)), "someone's card");
+  exporter->UI_LevelCreator_ExportButton();
+  EXPECT_EQ(status->LastTone(), devtools::LevelCreatorStatus::Tone::Done) << status->Last();
+  EXPECT_EQ(Read(file(next + 1)), "3-1,4-1|n");
+  EXPECT_EQ(exporter->DefaultFile(), file(next + 2).string());
+  int files = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(levels)) ++files;
+  EXPECT_EQ(files, 2) << "no temporary file is left behind";
+}
+
 TEST_F(Creator, TheListHasEveryPictureAsTheGameDrawsItAndNoPlaceholder) {
   ASSERT_TRUE(built);
   const auto& levels = model::LevelLoader::levels();

@@ -4,12 +4,16 @@
 #include "engine/Prefs.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -17,6 +21,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/ReadFile.h"
 
 namespace mavrel::engine {
 namespace {
@@ -251,7 +256,9 @@ TEST_F(PrefsTest, MissingFileIsCreatedWithItsFolders) {
 }
 
 TEST_F(PrefsTest, GarbageFileIsMovedAsideWithItsLogFiles) {
-  const std::string garbage = "this is not a database, just some text that happens to be long enough\n";
+  // A database (its header says so) whose pages are garbage.
+  const std::string garbage = std::string("SQLite format 3\0", 16) +
+                              "this is not a database, just some text that happens to be long enough\n";
   WriteFile(file, garbage);
   WriteFile(file + "-wal", "wal bytes");
   WriteFile(file + "-shm", "shm bytes");
@@ -265,7 +272,7 @@ TEST_F(PrefsTest, GarbageFileIsMovedAsideWithItsLogFiles) {
     EXPECT_NE(log.Lines()[0].text.find("moved it aside to " + aside), std::string::npos);
     EXPECT_EQ(ReadFile(aside), garbage);
     EXPECT_EQ(ReadFile(aside + "-wal"), "wal bytes");
-    EXPECT_EQ(ReadFile(aside + "-shm"), "shm bytes");
+    EXPECT_TRUE(fs::exists(aside + "-shm"));  // SQLite's index of the log, which it makes again as it sees fit
 
     EXPECT_TRUE(prefs.IsPersistent());
     EXPECT_FALSE(prefs.HasKey("k"));
@@ -274,7 +281,7 @@ TEST_F(PrefsTest, GarbageFileIsMovedAsideWithItsLogFiles) {
   EXPECT_EQ(Prefs(file).GetInt("k"), 8);
 
   // A second bad file goes to a new name; the first one moved aside stays as it was.
-  WriteFile(file, "more garbage, more garbage, more garbage, more garbage, more garbage");
+  WriteFile(file, std::string("SQLite format 3\0", 16) + "more garbage, more garbage, more garbage, more garbage");
   fs::remove(file + "-wal");
   fs::remove(file + "-shm");
   log.Clear();
@@ -670,6 +677,145 @@ TEST_F(PrefsTest, DefaultPathIsInTheUserDataFolder) {
   }
   restore("XDG_DATA_HOME", savedXdg);
   restore("HOME", savedHome);
+}
+
+}  // namespace
+}  // namespace mavrel::engine
+
+namespace mavrel::engine {
+namespace {
+
+// What may be named as a store: a new file, an empty one, or an SQLite database, sound or not. Refused,
+// before anything opens it, is everything else, so that nothing that is not a store is ever moved.
+TEST_F(PrefsTest, OnlyANewFileOrADatabaseMayBeAStore) {
+  WriteFile(file, "");
+  EXPECT_EQ(Prefs::PathProblem(file), "");
+  RunSql(dir / "sound.db", "CREATE TABLE t (x)");
+  EXPECT_EQ(Prefs::PathProblem((dir / "sound.db").string()), "");
+  WriteFile(dir / "damaged.db", std::string("SQLite format 3\0", 16) + "garbage");
+  EXPECT_EQ(Prefs::PathProblem((dir / "damaged.db").string()), "");
+  EXPECT_EQ(Prefs::PathProblem((dir / "new" / "prefs.db").string()), "");
+
+  WriteFile(dir / "README.md", "# Not a store\n");
+  ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+  fs::create_symlink(dir / "gone", dir / "dangling");
+  WriteFile(dir / "huge.db", std::string("SQLite format 3\0", 16));
+  fs::resize_file(dir / "huge.db", FileLimit::STORE + 1);
+  const struct {
+    fs::path path;
+    const char* said;
+  } refused[] = {
+      {dir / "README.md",
+       " is not a preference file (an SQLite database); name a new file or an existing preference file"},
+      {dir / "fifo", " is a FIFO, not a regular file"},
+      {"/dev/null", " is a character device, not a regular file"},
+      {dir, " is a folder, not a regular file"},
+      {dir / "dangling", " is a symbolic link to a missing file"},
+      {dir / "huge.db", " holds 67108865 bytes, more than the 64 MiB a preference file may hold"},
+  };
+  for (const auto& r : refused) {
+    SCOPED_TRACE(r.path.string());
+    EXPECT_EQ(Prefs::PathProblem(r.path.string()), r.path.string() + r.said);
+    // Opened anyway (a library caller), the store leaves it exactly as it is and keeps to memory.
+    LogCapture log;
+    Prefs prefs(r.path.string());
+    prefs.SetInt("k", 1);
+    EXPECT_FALSE(prefs.IsPersistent());
+    EXPECT_TRUE(prefs.CannotSave());
+    EXPECT_TRUE(log.Has(LogLevel::Error, "it is left as it is, keeping preferences in memory only"));
+  }
+  EXPECT_EQ(ReadFile(dir / "README.md"), "# Not a store\n");
+  EXPECT_EQ(fs::status(dir / "fifo").type(), fs::file_type::fifo);
+  EXPECT_TRUE(Asides().empty());
+  EXPECT_FALSE(fs::exists(dir / "README.md.damaged-1"));
+}
+
+// A store that saves nothing leaves no file behind; the first save makes it.
+TEST_F(PrefsTest, AMissingFileIsMadeOnlyAtTheFirstSave) {
+  {
+    Prefs prefs(file);
+    EXPECT_TRUE(prefs.IsPersistent());
+    EXPECT_EQ(prefs.GetInt("k"), 0);
+  }
+  EXPECT_FALSE(fs::exists(file));
+  {
+    Prefs prefs(file);
+    prefs.SetInt("k", 2, Commit::Deferred);
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_TRUE(prefs.Save());
+    EXPECT_TRUE(fs::exists(file));
+  }
+  EXPECT_EQ(Prefs(file).GetInt("k"), 2);
+}
+
+// One writer per store: a second store on the same file, in this process or another, reads what is
+// there and plays with it in memory, saying who holds it; the holder goes on saving.
+TEST_F(PrefsTest, AStoreHeldByAnotherIsReadButNeverWritten) {
+  auto first = std::make_unique<Prefs>(file);
+  first->SetInt("zirozoplayer.normal.chest.count", 2);
+  LogCapture log;
+  {
+    Prefs second(file);
+    EXPECT_TRUE(second.HeldElsewhere());
+    EXPECT_TRUE(second.IsReadOnly());
+    EXPECT_TRUE(second.CannotSave());
+    EXPECT_EQ(second.GetInt("zirozoplayer.normal.chest.count"), 2);
+    second.SetInt("zirozoplayer.normal.chest.count", 0);
+    second.SetInt("zirozoplayer.sequence.completed.9", 1);
+    EXPECT_TRUE(second.Save());
+  }
+  EXPECT_TRUE(log.Has(LogLevel::Warning, file + " is held by another Mavrel (process " + std::to_string(getpid()) +
+                                             "), which saves the progress"));
+  EXPECT_TRUE(log.Has(LogLevel::Warning, "progress cannot be saved in this run"));
+  first->SetInt("zirozoplayer.cheap.chest.count", 1);
+  first.reset();
+
+  Prefs after(file);
+  EXPECT_FALSE(after.HeldElsewhere());
+  EXPECT_FALSE(after.CannotSave());
+  EXPECT_EQ(after.GetInt("zirozoplayer.normal.chest.count"), 2);
+  EXPECT_EQ(after.GetInt("zirozoplayer.cheap.chest.count"), 1);
+  EXPECT_FALSE(after.HasKey("zirozoplayer.sequence.completed.9"));
+}
+
+// A full disk, made in a child process that may not grow any file (RLIMIT_FSIZE): the changes stay
+// in memory, the store says it cannot save (the first failure logged once), every later change
+// tries again, and once there is room everything waiting is saved together.
+TEST_F(PrefsTest, OnAFullDiskChangesWaitInMemoryAndAreSavedWhenThereIsRoom) {
+  const fs::path notes = dir / "notes.txt";
+  const bool finished = testsupport::RunInChild([&] {
+    std::ofstream said(notes);
+    signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails with EFBIG instead of ending the process
+    LogCapture log;
+    Prefs prefs(file);
+    prefs.SetInt("before", 1);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full{0, limit.rlim_max};
+    if (setrlimit(RLIMIT_FSIZE, &full) != 0) return said << "no limit\n", false;
+
+    prefs.SetString("big", std::string(200000, 'x'));  // the log must grow for it
+    prefs.SetInt("more", 2);
+    bool ok = prefs.SaveFailing() && prefs.CannotSave() && prefs.PendingChanges() == 2 && !prefs.Save() &&
+              prefs.GetString("big").size() == 200000 && prefs.GetInt("more") == 2;
+    ok = ok && log.Count(LogLevel::Error, "could not write to the preferences file " + file) == 1 &&
+         log.Has(LogLevel::Error, "tried again at each change and when the game closes");
+    said << "while full: " << ok << "\n";
+
+    setrlimit(RLIMIT_FSIZE, &limit);
+    prefs.SetInt("after", 3);
+    ok = ok && !prefs.SaveFailing() && !prefs.CannotSave() && prefs.PendingChanges() == 0 &&
+         log.Has(LogLevel::Info, "is written again; the changes kept in memory are saved (after 3 failed attempt(s))");
+    said << "with room: " << ok << "\n";
+    for (const auto& line : log.Lines()) said << line.text << "\n";
+    return ok;
+  }).finished;
+  EXPECT_TRUE(finished) << ReadFile(notes);
+  Prefs prefs(file);
+  EXPECT_EQ(prefs.GetInt("before"), 1);
+  EXPECT_EQ(prefs.GetString("big").size(), 200000u);
+  EXPECT_EQ(prefs.GetInt("more"), 2);
+  EXPECT_EQ(prefs.GetInt("after"), 3);
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ TEST(ReplayParse, AFileThatCannotBeOpenedIsAnError) {
     LoadReplay("/nonexistent/replay.txt");
     FAIL() << "no error";
   } catch (const ReplayError& e) {
-    EXPECT_STREQ(e.what(), "/nonexistent/replay.txt: cannot open the replay file");
+    EXPECT_STREQ(e.what(), "/nonexistent/replay.txt: cannot read the replay file: it is missing");
   }
 }
 

@@ -2,6 +2,7 @@
 // and never inside the game's assets, however the path reaches them.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -232,4 +233,76 @@ TEST_F(FilesFixture, ANewPictureNeverReplacesAFile) {
     EXPECT_NE(w.error.find(r.reason), std::string::npos) << w.error;
   }
   EXPECT_FALSE(fs::exists(assets / "UI"));
+}
+
+// Links planted at the names the writers once used for their temporary files (".NAME.writing-PID",
+// ".STEM.saving-PID.png") lead nowhere now: each temporary file is made afresh under a random name,
+// so the files the links point at, outside the folder, stay as they were.
+TEST_F(FilesFixture, LinksPlantedWhereTemporaryFilesOnceWentAreNeverFollowed) {
+  const fs::path levels = root / "data" / "levels", pictures = root / "home" / "Pictures";
+  fs::create_directories(levels);
+  fs::create_directories(pictures);
+  const fs::path victim = root / "victim.txt";
+  std::ofstream(victim) << "the player's own file";
+  const std::string pid = std::to_string(getpid());
+  fs::create_symlink(victim, levels / (".card.txt.writing-" + pid));
+  fs::create_symlink(victim, pictures / (".shot.saving-" + pid + ".png"));
+
+  UserFiles::Written text = UserFiles::WriteText("card.txt", levels, "3-1|y");
+  ASSERT_TRUE(text.ok) << text.error;
+  PictureSaver renderer;
+  UserFiles::Written picture = UserFiles::WriteNewPicture(renderer, pictures, "shot");
+  ASSERT_TRUE(picture.ok) << picture.error;
+
+  EXPECT_EQ(Read(victim), "the player's own file");
+  EXPECT_EQ(Read(levels / "card.txt"), "3-1|y");
+  EXPECT_EQ(Read(pictures / "shot.png"), "picture 1");
+  EXPECT_EQ(fs::status(levels / "card.txt").permissions() & fs::perms::owner_read, fs::perms::owner_read);
+  // Nothing of theirs is left beside the written files; the planted links are as they were.
+  for (const fs::path& folder : {levels, pictures}) {
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      ++files;
+      if (entry.path().filename().string().front() == '.') {
+        EXPECT_TRUE(fs::is_symlink(entry.path())) << entry.path();
+      }
+    }
+    EXPECT_EQ(files, 2) << folder;
+  }
+}
+
+TEST_F(FilesFixture, AFileThatMayNotBeReplacedIsLeftAsItIs) {
+  const fs::path levels = root / "data" / "levels";
+  ASSERT_TRUE(UserFiles::WriteText("card.txt", levels, "old", false).ok);
+  UserFiles::Written again = UserFiles::WriteText("card.txt", levels, "new", false);
+  EXPECT_FALSE(again.ok);
+  EXPECT_TRUE(again.exists);
+  EXPECT_EQ(Read(levels / "card.txt"), "old");
+  EXPECT_TRUE(UserFiles::WriteText("card.txt", levels, "new").ok);
+  EXPECT_EQ(Read(levels / "card.txt"), "new");
+  int files = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(levels)) ++files;
+  EXPECT_EQ(files, 1) << "no temporary file is left behind";
+}
+
+// Where a picture of a frame cannot go is said before the run, not after it.
+TEST_F(FilesFixture, APlaceAFileCannotBeWrittenIsSaidBeforeAnythingIsMade) {
+  std::ofstream(root / "plain-file") << "x";
+  ASSERT_EQ(mkfifo((root / "fifo.png").c_str(), 0600), 0);
+  struct Case {
+    fs::path path;
+    std::string said;
+  } cases[] = {
+      {assets / "shot.png", "is inside the game's assets folder"},
+      {root / "missing" / "shot.png", "cannot write " + (root / "missing" / "shot.png").string() + ": there is no folder"},
+      {root / "plain-file" / "shot.png", "there is no folder " + (root / "plain-file").string()},
+      {root / "fifo.png", (root / "fifo.png").string() + " is a FIFO, not a regular file"},
+      {root, "is a folder, not a file"},
+  };
+  for (const Case& c : cases) {
+    const std::string problem = UserFiles::WriteProblem(UserFiles::Resolve(c.path.string(), root));
+    EXPECT_NE(problem.find(c.said), std::string::npos) << c.path << ": " << problem;
+  }
+  EXPECT_EQ(UserFiles::WriteProblem(UserFiles::Resolve("shot.png", root)), "");
+  EXPECT_EQ(UserFiles::WriteProblem(UserFiles::Resolve("plain-file", root)), "");
 }

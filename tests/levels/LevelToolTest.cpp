@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "model/Solver.h"
@@ -201,7 +202,30 @@ INSTANTIATE_TEST_SUITE_P(
                    "Sequences", 0, "holds no sequence"},
         BrokenCase{"SequenceWithASecondLine",
                    [](ContentFolder& f) { f.Write("Sequences/sequence-1.txt", "3-1,3-2,3-1,3-2|banana\njunk"); },
-                   "Sequences/sequence-1.txt", 2, "a sequence is one line, but this line holds \"junk\""}),
+                   "Sequences/sequence-1.txt", 2, "a sequence is one line, but this line holds \"junk\""},
+        BrokenCase{"ShuffleIsTheSolvedPicture",
+                   [](ContentFolder& f) { f.Write("Shuffles/level-3-1.txt", std::string(ONE_MOVE_A) + "\n" + TUTORIAL); },
+                   "Shuffles/level-3-1.txt", 2, "is the solved picture 3 itself: nothing to move"},
+        BrokenCase{"SequenceFlagNeitherYNorN", [](ContentFolder& f) { f.Write("Sequences/sequence-1.txt", "3-1,3-2|q"); },
+                   "Sequences/sequence-1.txt", 0, "it must be y or n"},
+        BrokenCase{"LanguageFileIsAFifo",
+                   [](ContentFolder& f) {
+                     f.Remove("Languages/de.json");
+                     ASSERT_EQ(mkfifo(f.Path("Languages/de.json").c_str(), 0600), 0);
+                   },
+                   "Languages/de.json", 0, "is a FIFO, not a regular file"},
+        BrokenCase{"LevelIsALoopOfLinks",
+                   [](ContentFolder& f) {
+                     fs::create_symlink(f.Path("Levels/level-9.txt"), f.Path("Levels/level-8.txt"));
+                     fs::create_symlink(f.Path("Levels/level-8.txt"), f.Path("Levels/level-9.txt"));
+                   },
+                   "Levels/level-8.txt", 0, "is a loop of symbolic links"},
+        BrokenCase{"ShuffleFileTooLarge",
+                   [](ContentFolder& f) {
+                     f.Write("Shuffles/level-3-3.txt", "");
+                     fs::resize_file(f.Path("Shuffles/level-3-3.txt"), 256 * 1024 + 1);
+                   },
+                   "Shuffles/level-3-3.txt", 0, "more than the 256 KiB a list of shuffles may hold"}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
 
 // "row 2 +1" -> the move it names.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/ChallengeList.h"
+#include "model/LevelLoader.h"
 
 using namespace mavrel::model;
 
@@ -44,6 +45,30 @@ TEST(ChallengeList, ALongLineKeepsTheLinesOfWhatFollows) {
   EXPECT_EQ(entries[100001].line, 2);
   EXPECT_EQ(entries[100001].picture, 5);
   EXPECT_EQ(entries[100002].line, 4);
+}
+
+// What start-up and the level tool hold the list to: it is there, and every piece names a picture.
+TEST(ChallengeList, TheCheckNamesTheResourceAndTheLineOfEveryBadPiece) {
+  LevelLoader::Reset();
+  ASSERT_TRUE(LevelLoader::LoadLevelDefinitions({{"level-3", "0,1,2,0"}, {"level-7", "0,0,1,1"}}));
+  const auto said = [](const std::vector<LoadProblem>& problems) {
+    std::vector<std::string> out;
+    for (const LoadProblem& p : problems) out.push_back(p.ToString());
+    return out;
+  };
+  int entries = -1;
+  EXPECT_TRUE(CheckChallengeList({{"challenges", "level-3,level-7"}}, &entries).empty());
+  EXPECT_EQ(entries, 2);
+  EXPECT_EQ(said(CheckChallengeList({})), std::vector<std::string>{"Survival: holds no challenge list"});
+  EXPECT_EQ(said(CheckChallengeList({{"challenges", "level-3,\nlevel-9,garbage,\t"}})),
+            (std::vector<std::string>{"Survival/challenges line 2: \"\\nlevel-9\" is not a level name like level-12",
+                                      "Survival/challenges line 2: \"garbage\" is not a level name like level-12",
+                                      "Survival/challenges line 2: \"\\t\" is not a level name like level-12"}));
+  EXPECT_EQ(said(CheckChallengeList({{"list", "level-7,level-8"}})),
+            std::vector<std::string>{"Survival/list line 1: level-8 names no picture"});
+  EXPECT_EQ(said(CheckChallengeList({{"list", ""}})),
+            std::vector<std::string>{"Survival/list line 1: \"\" is not a level name like level-12"});
+  LevelLoader::Reset();
 }
 
 }  // namespace

@@ -43,10 +43,9 @@ TEST(LevelLoaderNames, ReadTheNumbersAfterTheFirstSixCharacters) {
   EXPECT_EQ(LevelLoader::GetLevelFromFilename("level-12"), 12);
   EXPECT_EQ(LevelLoader::GetLevelFromFilename("LEVEL_7"), 7);  // the prefix is skipped, whatever it is
   EXPECT_EQ(LevelLoader::GetSetupFromShuffleName("level-12-3"), LevelNumber(12, 3));
-  EXPECT_EQ(LevelLoader::GetSetupFromShuffleName("level-12-3-extra"), LevelNumber(12, 3));
   for (const char* bad : {"level-", "level", "level-x", "level-12a", ""})
     EXPECT_THROW(LevelLoader::GetLevelFromFilename(bad), ResourceFormatError) << bad;
-  for (const char* bad : {"level-12", "level-", "level-a-1", "lvl"})
+  for (const char* bad : {"level-12", "level-", "level-a-1", "lvl", "level-12-3-extra"})
     EXPECT_THROW(LevelLoader::GetSetupFromShuffleName(bad), ResourceFormatError) << bad;
 }
 

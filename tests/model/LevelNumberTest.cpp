@@ -17,7 +17,6 @@ TEST(LevelNumber, ParsesAndPrintsItsTextForm) {
   EXPECT_EQ(n.difficulty, 3);
   EXPECT_EQ(n.ToString(), "12-3");
   EXPECT_EQ(LevelNumber(" 7 - 2 ").ToString(), "7-2");
-  EXPECT_EQ(LevelNumber("7-2-9"), LevelNumber(7, 2));  // further pieces are ignored
 }
 
 class LevelNumberBadText : public ::testing::TestWithParam<const char*> {};
@@ -33,7 +32,7 @@ TEST_P(LevelNumberBadText, IsRefusedNamingTheText) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, LevelNumberBadText,
                          ::testing::Values("12", "", "-", "12-", "-3", "a-1", "12-x", "12-3x", "1 2-3",
-                                           "99999999999-1"));
+                                           "99999999999-1", "7-2-9", "12-3-"));
 
 TEST(LevelNumber, OrdersByLevelThenDifficulty) {
   LevelNumber n(3, 1);

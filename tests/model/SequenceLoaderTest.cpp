@@ -48,9 +48,25 @@ TEST_P(SequenceLoaderFlag, ReadsTheDowngradeFlag) {
 
 INSTANTIATE_TEST_SUITE_P(Flags, SequenceLoaderFlag,
                          ::testing::Values(FlagCase{"12-1,7-2|Y", true}, FlagCase{"12-1,7-2|y", true},
-                                           FlagCase{"12-1,7-2|n", false}, FlagCase{"12-1,7-2|", false},
-                                           FlagCase{"12-1,7-2|yes", false}, FlagCase{"12-1,7-2|y\n", false},
-                                           FlagCase{"12-1,7-2| y", false}));
+                                           FlagCase{"12-1,7-2|n", false}, FlagCase{"12-1,7-2|N", false},
+                                           FlagCase{"12-1,7-2|y\n", true}, FlagCase{"12-1,7-2|n\r\n", false}));
+
+// Any other flag is refused naming the file: a mistyped flag must not quietly read as n.
+class SequenceLoaderBadFlag : public SequenceLoaderTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SequenceLoaderBadFlag, IsRefusedNamingTheFile) {
+  LogCapture log;
+  EXPECT_FALSE(SequenceLoader::LoadSequence("sequence-1", GetParam()));
+  EXPECT_EQ(SequenceLoader::FindSequence(1), nullptr);
+  ASSERT_EQ(SequenceLoader::Problems().size(), 1u);
+  EXPECT_EQ(SequenceLoader::Problems()[0].resource, "Sequences/sequence-1");
+  EXPECT_NE(SequenceLoader::Problems()[0].message.find("it must be y or n"), std::string::npos)
+      << SequenceLoader::Problems()[0].message;
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, SequenceLoaderBadFlag,
+                         ::testing::Values("12-1,7-2|q", "12-1,7-2|", "12-1,7-2|yes", "12-1,7-2| y", "12-1,7-2|y ",
+                                           "12-1,7-2|1"));
 
 TEST_F(SequenceLoaderTest, LoadsASequenceReadyToPlay) {
   EXPECT_EQ(SequenceLoader::maxSequenceNumber(), -1);

@@ -160,6 +160,21 @@ TEST_F(Stats, DayStatDefaultsToTheMinimumAndRoundTrips) {
   EXPECT_EQ(day.Get(), MIN_DATE_TIME);
 }
 
+// A date past year 9999 has a text the store cannot read back (it would read as not set, so a
+// cool-down would seem over): it is not stored, and the value stays as it was.
+TEST_F(Stats, ADateThatCouldNotBeReadBackIsNeverStored) {
+  DayStat& day = PPS::dailyRewardStreakStarted;
+  const DateTime last{9999, 12, 31, 22, 0, 0};
+  day.Set(last);
+  engine::LogCapture log;
+  day.MoveForward();
+  EXPECT_EQ(day.Get(), last);
+  EXPECT_EQ(prefs.GetString(day.key), "9999-12-31 22:00:00");
+  EXPECT_TRUE(log.Has(engine::LogLevel::Error, "The date 10000-01-01 22:00:00 is not stored"));
+  WriteStoredDateTime("zirozoplayer.sequence.reward.cooldown.3", DateTime{-1, 12, 31, 0, 0, 0});
+  EXPECT_FALSE(prefs.HasKey("zirozoplayer.sequence.reward.cooldown.3"));
+}
+
 TEST_F(Stats, DamagedValuesFallBackToTheDefaultsWithAWarning) {
   LogCapture log;
   prefs.SetString("zirozoplayer.cheap.chest.count", "three");

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "services/Analytics.h"
+#include "services/AnalyticsLog.h"
 
 using namespace mavrel;
 using services::Analytics;
@@ -104,6 +106,57 @@ TEST_F(AnalyticsLogFile, AFolderThatCannotBeWrittenIsSaidOnceAndPlayGoesOn) {
     Analytics::CloseLog();
   }
   EXPECT_FALSE(fs::exists(folder / "read-only" / "analytics.jsonl"));
+}
+
+}  // namespace
+
+namespace {
+
+// Two games writing one log: each appends under the file's lock and reads its size there, so the
+// cap holds for both together (each used to keep the size it saw once, and the log grew past it).
+TEST_F(AnalyticsLogFile, TheCapHoldsWithTwoProcessesWritingOneLog) {
+  const fs::path file = folder / "analytics.jsonl";
+  fs::create_directories(folder);
+  constexpr size_t CAP = 4096;
+  std::vector<pid_t> children;
+  for (int writer = 0; writer < 2; ++writer) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      {
+        services::AnalyticsLog log(file, CAP);
+        for (int i = 0; i < 300; ++i)
+          log.Write("{\"writer\":" + std::to_string(writer) + ",\"n\":" + std::to_string(i) + ",\"pad\":\"" +
+                    std::string(40, 'x') + "\"}");
+        log.Flush();
+      }
+      _exit(0);
+    }
+    children.push_back(child);
+  }
+  for (pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  EXPECT_LE(fs::file_size(file), CAP);
+  EXPECT_LE(fs::file_size(file.string() + ".1"), CAP);
+  EXPECT_FALSE(fs::exists(file.string() + ".2"));
+  // Every line whole: no two writers' lines run into each other.
+  for (const char* name : {"analytics.jsonl", "analytics.jsonl.1"}) EXPECT_NO_THROW(ReadLines(folder / name)) << name;
+}
+
+TEST_F(AnalyticsLogFile, EventsSentBeforeTheLogOpensAreWrittenFirst) {
+  const fs::path file = folder / "analytics.jsonl";
+  Analytics::Clear();
+  Analytics::SocialEvent("fb_mobile_activate_app", {});
+  Analytics::OpenLog(file);
+  Analytics::CustomEvent("scene.show", {{"name", "StartSplashScene"}});
+  Analytics::Flush();
+  const auto lines = ReadLines(file);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0]["event"], "fb_mobile_activate_app");
+  EXPECT_EQ(lines[1]["event"], "scene.show");
 }
 
 }  // namespace

@@ -89,7 +89,8 @@ CrashInjectionReport InjectCrashes(const std::function<void()>& prepare, const s
   const auto runChild = [&](int stopAt) {
     *progress = ChildProgress{0, stopAt, false};
     RemoveStore(workFile);
-    fs::copy_file(beforeFile, workFile);
+    // A store that nothing was saved to yet has no file: the child then starts without one too.
+    if (fs::exists(beforeFile)) fs::copy_file(beforeFile, workFile);
     ChildEnd end = RunInChild([&] {
       auto* store = new engine::Prefs(workFile.string());  // never closed: the process dies holding it
       store->SetStatementObserver([progress] {

@@ -9,6 +9,7 @@
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "model/BoardRules.h"
 #include "model/ChallengeList.h"
 #include "model/LevelLoader.h"
 #include "model/SequenceLoader.h"
@@ -32,16 +33,10 @@ std::string Joined(const std::vector<int>& values) {
   return out;
 }
 
-// The text with its line ends and tabs shown as escapes.
-std::string Escaped(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\n') out += "\\n";
-    else if (c == '\r') out += "\\r";
-    else if (c == '\t') out += "\\t";
-    else out += c;
-  }
-  return out;
+// Whether something stands at `path` (a file that cannot be read is said by CheckReadable).
+bool Exists(const std::string& path) {
+  std::error_code ec;
+  return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
 }
 
 void CheckPictures(const std::string& dir, std::vector<Problem>& problems) {
@@ -61,42 +56,56 @@ void CheckPictures(const std::string& dir, std::vector<Problem>& problems) {
     for (int type : types) {
       if (type <= 0) continue;
       fs::path pattern = fs::path(dir) / model::Thumbnails::PatternPath(type);
-      if (fs::exists(pattern.string() + ".svg") || fs::exists(pattern.string() + ".png")) continue;
+      if (Exists(pattern.string() + ".svg") || Exists(pattern.string() + ".png")) continue;
       problems.push_back({ResourceFile(dir, "Levels/level-" + std::to_string(number)), 1,
                           "type " + std::to_string(type) + " has no pattern " +
                               model::Thumbnails::PatternPath(type) + ".svg"});
     }
   }
   fs::path placeholder = fs::path(dir) / "LevelScreenShots" / "placeholder";
-  if (!fs::exists(placeholder.string() + ".svg") && !fs::exists(placeholder.string() + ".png")) {
+  if (!Exists(placeholder.string() + ".svg") && !Exists(placeholder.string() + ".png")) {
     problems.push_back({placeholder.string() + ".svg", 0, "the placeholder thumbnail is missing"});
   }
 }
 
-// The challenge list: the first text resource of "Survival", level names split at ','.
+// The challenge list: the first text resource of "Survival", level names split at ',', held to what
+// the game's start-up holds it to.
 int CheckChallengeList(const std::string& dir, std::vector<Problem>& problems) {
   std::string previous = engine::Resources::Root();
   engine::Resources::SetRoot(dir);
   std::vector<engine::TextResource> resources = engine::Resources::LoadAllText("Survival");
   engine::Resources::SetRoot(previous);
-  if (resources.empty()) {
-    problems.push_back({ResourceFile(dir, "Survival"), 0, "holds no challenge list"});
-    return 0;
-  }
-  const engine::TextResource& list = resources.front();
-  std::string file = ResourceFile(dir, "Survival/" + list.name);
   int count = 0;
-  for (const model::ChallengeEntry& entry : model::ReadChallengeList(list.text)) {
-    ++count;
-    // The game reads the pieces as they stand, so white space inside one breaks its name.
-    if (!entry.picture) {
-      problems.push_back({file, entry.line,
-                          "\"" + Escaped(engine::Log::Excerpt(entry.name)) + "\" is not a level name like level-12"});
-    } else if (!model::LevelLoader::FindPicture(*entry.picture)) {
-      problems.push_back({file, entry.line, engine::Log::Excerpt(entry.name) + " names no picture"});
+  for (const model::LoadProblem& p : model::CheckChallengeList(resources, &count))
+    problems.push_back({ResourceFile(dir, p.resource), p.line, p.message});
+  return count;
+}
+
+// A shuffle that is already the solved picture gives the player nothing to do: the game would show
+// it solved at once.
+void CheckSolvedShuffles(const std::string& dir, std::vector<Problem>& problems) {
+  for (const ShuffleFile& file : ReadShuffleFiles(dir)) {
+    model::LevelPtr level = model::LevelLoader::FindPicture(file.number.level);
+    if (!level) continue;
+    const std::vector<int> target = level->ListTiles();
+    const int size = level->size();
+    for (const ShuffleLine& line : file.lines) {
+      if (line.tiles.size() != target.size()) continue;  // the loader refused it already
+      const auto at = [size](const std::vector<int>& tiles) {
+        return [&tiles, size](int row, int column) { return tiles[static_cast<std::size_t>(row * size + column)]; };
+      };
+      if (model::IsInOrder(size, at(target), at(line.tiles)))
+        problems.push_back({ResourceFile(dir, file.resource), line.line,
+                            "is the solved picture " + std::to_string(file.number.level) + " itself: nothing to move"});
     }
   }
-  return count;
+}
+
+// Files the game would not read: not regular files, dangling or looping links, larger than their
+// kind's limit, unreadable (each said once, whichever check read it).
+void CheckReadable(const std::string& dir, std::vector<Problem>& problems) {
+  for (const engine::ResourceProblem& p : engine::Resources::Problems())
+    problems.push_back({(fs::path(dir) / p.resource).lexically_normal().string(), 0, p.message});
 }
 
 // Distances of every shuffle line, one distance table per picture.
@@ -148,7 +157,8 @@ std::size_t CheckDistances(const std::string& dir, int jobs, std::vector<Problem
 }  // namespace
 
 int RunCheck(const std::string& dir, int jobs) {
-  if (!fs::is_directory(dir)) {
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) {
     std::fprintf(stderr, "%s: no such folder\n", dir.c_str());
     return 1;
   }
@@ -157,8 +167,10 @@ int RunCheck(const std::string& dir, int jobs) {
   CheckTexts(dir, problems);
   CheckLinks(dir, problems);
   int challenges = CheckChallengeList(dir, problems);
+  CheckSolvedShuffles(dir, problems);
   std::size_t files = 0;
   std::size_t shuffles = CheckDistances(dir, jobs, problems, files);
+  CheckReadable(dir, problems);
 
   std::stable_sort(problems.begin(), problems.end(), [](const Problem& a, const Problem& b) {
     return a.file != b.file ? a.file < b.file : a.line < b.line;

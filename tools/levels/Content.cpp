@@ -28,7 +28,8 @@ std::string ResourceFile(const std::string& dir, const std::string& resource) {
   for (const char* ext : {".txt", ""}) {
     fs::path candidate = base;
     candidate += ext;
-    if (fs::is_regular_file(candidate)) return candidate.string();
+    std::error_code ec;
+    if (fs::symlink_status(candidate, ec).type() != fs::file_type::not_found) return candidate.string();
   }
   return base.string();
 }
@@ -36,6 +37,7 @@ std::string ResourceFile(const std::string& dir, const std::string& resource) {
 std::vector<Problem> LoadContent(const std::string& dir) {
   model::LevelLoader::Reset();
   model::SequenceLoader::Reset();
+  engine::Resources::ClearProblems();
   model::LevelLoader::LoadFromFolder(dir);
   model::SequenceLoader::LoadFromFolder(dir);
   std::vector<Problem> problems;

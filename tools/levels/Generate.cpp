@@ -153,14 +153,20 @@ int RunGenerate(const std::string& dir, uint64_t seed, int count, int maxDifficu
   ParallelFor(levels.size(), jobs, [&](std::size_t i) { made[i] = Make(*levels[i], seed, count, maxDifficulty); });
 
   fs::path folder = fs::path(dir) / "Shuffles";
-  fs::create_directories(folder);
+  std::error_code ec;
+  fs::create_directories(folder, ec);
   std::set<int> pictures;
   for (const PictureShuffles& m : made) pictures.insert(m.picture);
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    std::string name = entry.path().stem().string();
+  std::vector<fs::path> old;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) old.push_back(it->path());
+  if (ec) {
+    std::fprintf(stderr, "%s: cannot be listed: %s\n", folder.string().c_str(), ec.message().c_str());
+    return 1;
+  }
+  for (const fs::path& path : old) {
     try {
-      model::LevelNumber n = model::LevelLoader::GetSetupFromShuffleName(name);
-      if (pictures.count(n.level) && n.difficulty >= 1 && n.difficulty <= maxDifficulty) fs::remove(entry.path());
+      model::LevelNumber n = model::LevelLoader::GetSetupFromShuffleName(path.stem().string());
+      if (pictures.count(n.level) && n.difficulty >= 1 && n.difficulty <= maxDifficulty) fs::remove(path, ec);
     } catch (const model::ResourceFormatError&) {
     }
   }

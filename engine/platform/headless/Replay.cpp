@@ -5,7 +5,10 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
+
+#include "engine/ReadFile.h"
 
 namespace mavrel::engine {
 
@@ -433,12 +436,10 @@ Replay ParseReplay(std::string_view text, const std::string& name) {
 }
 
 Replay LoadReplay(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ReplayError(path + ": cannot open the replay file");
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) throw ReplayError(path + ": cannot read the replay file");
-  return ParseReplay(buffer.str(), path);
+  std::string error;
+  std::optional<std::string> text = ReadRegularFile(path, FileLimit::REPLAY, &error, "a replay");
+  if (!text) throw ReplayError(path + ": cannot read the replay file: it " + error);
+  return ParseReplay(*text, path);
 }
 
 std::function<void(InputState&, long frame)> MakeReplayScript(const Replay& replay) {

@@ -81,7 +81,8 @@ struct Replay {
 
 // Parses replay text; `name` is used in error messages. Throws ReplayError.
 Replay ParseReplay(std::string_view text, const std::string& name);
-// Reads and parses a replay file. Throws ReplayError (also when the file cannot be read).
+// Reads and parses a replay file. Throws ReplayError (also when the file cannot be read, is not a
+// regular file or holds more than FileLimit::REPLAY).
 Replay LoadReplay(const std::string& path);
 
 // The headless backend's input script for a replay: fills touches (phases, deltas, tap counts),

@@ -105,6 +105,13 @@ SurfacePtr RasteriseSvg(const std::string& svg, int fullWidth, int fullHeight, c
     box[3] = height;
     haveBox = true;
   }
+  // SDL_image loses what it parsed of a document it finds no size in (16 bytes each time, which it
+  // cannot be made to free): a picture without an <svg> root of a width and height or a viewBox is
+  // refused here, as SDL_image would refuse it.
+  if (!haveBox) {
+    IMG_SetError("the picture is no SVG document with a size (an <svg> root with a width and height, or a viewBox)");
+    return nullptr;
+  }
   const bool whole = part.x == 0 && part.y == 0 && part.w == fullWidth && part.h == fullHeight;
   if (whole && width > 0 && height > 0) {
     // SDL_image keeps the document's shape: when that gives exactly this size, it is used as is.

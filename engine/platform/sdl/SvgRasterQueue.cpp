@@ -58,7 +58,11 @@ void SvgRasterQueue::Work() {
     {
       std::unique_lock<std::mutex> lock(mutex_);
       wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-      if (stopping_) return;
+      if (stopping_) {
+        // SDL keeps an error text per thread it was given one on; this is no SDL thread, so it is freed here.
+        SDL_TLSCleanup();
+        return;
+      }
       job = std::move(jobs_.front());
       jobs_.pop_front();
     }
