@@ -10,9 +10,11 @@
 #include "progress/DailyRewardBehaviour.h"
 #include "progress/GameAdsControllerBehaviour.h"
 #include "services/DesktopAdvertService.h"
+#include "services/FacebookController.h"
 #include "tests/support/StubGameMode.h"
 #include "ui/DailyRewardScene.h"
 #include "ui/GUIResourcesContainer.h"
+#include "ui/HelpTextController.h"
 #include "ui/LootBoxContentController.h"
 #include "ui/LootBoxOpenScene2.h"
 #include "ui/PromotionPanel.h"
@@ -235,6 +237,49 @@ TEST_F(Rewards, TheDailyRewardComesAfterTheSplashAndIsOpened) {
     Tap(*LootBoxContentController::Instance().screen);
     EXPECT_EQ(Shown(), "ModeSelectScene") << "the opening returns to the mode menu";
     EXPECT_FALSE(progress::DailyRewardBehaviour::Instance().ShouldGiveDailyReward()) << "one a day";
+  }
+}
+
+// The gold box of a share is opened over the menu whose help area offered it, and the opening
+// returns to that menu whatever was played before (it went to the played mode's menu).
+TEST_F(Rewards, TheBoxOfAShareReturnsToTheMenuItWasOpenedFrom) {
+  struct Case {
+    const char* menu;
+    game::GameModeType played;
+  } cases[] = {
+      {"ModeSelectScene", game::GameModeType::NONE},         {"ModeSelectScene", game::GameModeType::NORMAL},
+      {"ModeSelectScene", game::GameModeType::TWENTYMOVE},   {"LevelSelectScene", game::GameModeType::TWENTYMOVE},
+      {"MoveChallengeSelectScene", game::GameModeType::NORMAL},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.menu) + " after " + std::string(game::GameModeTypeName(c.played)));
+    prefs.DeleteAll();
+    if (c.played != game::GameModeType::NONE) {
+      auto mode = std::make_shared<testsupport::StubGameMode>(c.played, model::SequenceLoader::FindSequence(2));
+      mode->startAnnounces = false;
+      controller->StartMode(mode);
+    }
+    HistoryApi::RootChangeTo<ModeSelectScene>();
+    Node* menu = modeNode;
+    if (std::string(c.menu) == "LevelSelectScene") HistoryApi::ChangeTo<LevelSelectScene>(), menu = levelNode;
+    if (std::string(c.menu) == "MoveChallengeSelectScene") HistoryApi::ChangeTo<MoveChallengeSelectScene>(), menu = challengeNode;
+    Seconds(0.5f);
+    ASSERT_EQ(Shown(), c.menu);
+    services::ShareResult shared;
+    shared.postId = "mavrel-2024-05-01.png";
+    menu->FindDeep("HelpArea")->GetComponent<HelpTextController>()->HandleResult(shared);
+    Seconds(HelpTextController::NOTICE_SECONDS + 0.5f);
+    ASSERT_EQ(Shown(), "LootBoxOpenScene2");
+    ASSERT_TRUE([&] {
+      for (int i = 0; i < 60 * 12; ++i) {
+        if (LootBoxContentController::Instance().AllOpened()) return true;
+        Frames(1);
+      }
+      return false;
+    }());
+    Seconds(0.6f);
+    Tap(*LootBoxContentController::Instance().screen);
+    EXPECT_EQ(Shown(), c.menu);
   }
 }
 
