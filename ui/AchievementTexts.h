@@ -1,5 +1,7 @@
 // What the player reads about each achievement: its title and what earns it (English texts, the
-// keys of the language tables), in the order of AchievementKeys.
+// keys of the language tables), in the order of AchievementKeys. A move challenge is named by its
+// move budget, as its card and its result name it (the key PASS_20_MOVES_CHALLENGE is the challenge
+// of 50 moves).
 #pragma once
 
 #include <array>
@@ -21,9 +23,9 @@ inline constexpr std::array<AchievementText, 12> ACHIEVEMENT_TEXTS{{
     {"PASS_LEVEL_ON_LAST_MOVE", "THE LAST POSSIBLE MOVE", "WIN A MOVE CHALLENGE ON ITS LAST MOVE"},
     {"HAVE_MORE_THAN_30_TIME_CARDS", "TIME CARD CHEAPSKATE", "HOLD 30 TIME CARDS"},
     {"HAVE_MORE_THAN_60_TIME_CARDS", "TIME CARD HOARDER", "HOLD 60 TIME CARDS"},
-    {"PASS_100_MOVES_CHALLENGE", "NOT HARD IF YOU KNOW HOW", "WIN THE 100-MOVE CHALLENGE"},
-    {"PASS_50_MOVES_CHALLENGE", "WAS THAT A CHALLENGE?", "WIN THE 50-MOVE CHALLENGE"},
-    {"PASS_20_MOVES_CHALLENGE", "JUST ENOUGH MOVES", "WIN THE 20-MOVE CHALLENGE"},
+    {"PASS_100_MOVES_CHALLENGE", "NOT HARD IF YOU KNOW HOW", "WIN THE 200-MOVE CHALLENGE"},
+    {"PASS_50_MOVES_CHALLENGE", "WAS THAT A CHALLENGE?", "WIN THE 100-MOVE CHALLENGE"},
+    {"PASS_20_MOVES_CHALLENGE", "JUST ENOUGH MOVES", "WIN THE 50-MOVE CHALLENGE"},
     {"PASS_ALL_MOVE_CHALLENGES", "MASTER OF MOVES", "WIN ALL THREE MOVE CHALLENGES"},
     {"PASS_ALL_TIME_CHALLENGES", "LORD OF TIME", "UNLOCK THE LAST SEQUENCE"},
 }};
