@@ -1,8 +1,9 @@
 // The game's words in each of its languages: every move challenge has one name (its move budget) on
-// its card, the mode card's badge, its achievement and its result, and each language has one word
-// for the tutorial and one for the move challenges.
+// its card, the mode card's badge, its achievement and its result; each language has one word for
+// the tutorial and one for the move challenges, and speaks to the player in one register.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
 #include <regex>
 #include <set>
@@ -33,6 +34,18 @@ std::set<std::string> Numbers(const std::string& text) {
   for (auto it = std::sregex_iterator(text.begin(), text.end(), digits); it != std::sregex_iterator(); ++it)
     found.insert(it->str());
   return found;
+}
+
+// The words of a text in upper case (letters of several bytes kept inside their word).
+std::vector<std::string> WordsOf(const std::string& text) {
+  std::vector<std::string> words(1);
+  for (const char ch : text) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    if (std::isalpha(c) || c >= 0x80) words.back() += static_cast<char>(std::toupper(c));
+    else if (!words.back().empty()) words.emplace_back();
+  }
+  if (words.back().empty()) words.pop_back();
+  return words;
 }
 
 std::string In(int language, const std::string& key) {
@@ -115,5 +128,30 @@ TEST_F(Words, EachLanguageHasOneWordForTheTutorialAndOneForTheMoveChallenges) {
     }
     EXPECT_GE(tutorialTexts, 3);
     EXPECT_GE(challengeTexts, 6);
+  }
+}
+
+// Each language speaks to the player in one register, the familiar one of games ("DID YOU KNOW" is
+// "WUSSTEST DU" like "HILF UNS", not "WUSSTEN SIE"): no text has a word of the polite form.
+TEST_F(Words, EachLanguageSpeaksInOneRegister) {
+  struct Case {
+    const char* code;
+    std::set<std::string> polite;  // words only the other register uses
+  } cases[] = {
+      {"de", {"SIE", "IHNEN"}},
+      {"fr", {"VOUS", "VOTRE", "VOS", "SAVIEZ"}},
+      {"es", {"USTED", "USTEDES"}},
+      {"pt", {"TU", "TEU", "TUA", "TEUS", "TUAS", "VÓS"}},  // Portuguese speaks with VOCÊ throughout
+  };
+  const auto& english = Localisation::Languages().at(LanguageSettings::ENGLISH).texts;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    const int language = *LanguageSettings::FromCode(c.code);
+    for (const auto& [key, lines] : english) {
+      const std::vector<std::string>* texts = Localisation::Find(language, key);
+      ASSERT_NE(texts, nullptr) << key;
+      for (const std::string& text : *texts)
+        for (const std::string& w : WordsOf(text)) EXPECT_EQ(c.polite.count(w), 0u) << key << ": " << text;
+    }
   }
 }
