@@ -51,12 +51,40 @@ std::vector<std::string> UiWrappedText::Wrap(std::string_view text, float width,
   return lines;
 }
 
+std::vector<std::string> UiWrappedText::WrapBalanced(std::string_view text, float width,
+                                                     const std::function<float(std::string_view)>& measure) {
+  std::vector<std::string> lines;
+  if (text.empty()) return lines;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view paragraph = text.substr(start, end - start);
+    std::vector<std::string> full = Wrap(paragraph, width, measure);
+    if (full.size() > 1) {
+      // The narrowest width that breaks the paragraph into no more lines, to a tenth of a unit.
+      float narrow = 0, wide = width;
+      while (wide - narrow > 0.1f) {
+        const float mid = (narrow + wide) / 2;
+        if (Wrap(paragraph, mid, measure).size() <= full.size()) wide = mid;
+        else narrow = mid;
+      }
+      full = Wrap(paragraph, wide, measure);
+    }
+    for (std::string& line : full) lines.push_back(std::move(line));
+    if (end == text.size()) break;
+    start = end + 1;
+  }
+  return lines;
+}
+
 const UiWrappedText::Layout& UiWrappedText::Fit(Renderer& renderer, float canvasScale) const {
   const Vec3 lossy = node().transform().LossyScale();
   const float scaleY = canvasScale * lossy.y;
   const float scaleX = canvasScale * lossy.x;
   if (text == fittedText_ && size == fittedSize_ && scaleY == fittedScale_ && fontSize == fittedFont_ &&
-      minScale == fittedMin_ && lineSpacing == fittedSpacing_ && padding == fittedPadding_ && bold == fittedBold_)
+      minScale == fittedMin_ && lineSpacing == fittedSpacing_ && padding == fittedPadding_ && bold == fittedBold_ &&
+      balanced == fittedBalanced_)
     return layout_;
   fittedText_ = text;
   fittedSize_ = size;
@@ -66,6 +94,7 @@ const UiWrappedText::Layout& UiWrappedText::Fit(Renderer& renderer, float canvas
   fittedSpacing_ = lineSpacing;
   fittedPadding_ = padding;
   fittedBold_ = bold;
+  fittedBalanced_ = balanced;
   layout_ = {fontSize, {}};
   if (text.empty() || scaleY <= 0 || scaleX <= 0) return layout_;
 
@@ -77,7 +106,7 @@ const UiWrappedText::Layout& UiWrappedText::Fit(Renderer& renderer, float canvas
     const TextStyle style{pixel, bold};
     float widest = 0;
     auto measure = [&](std::string_view s) { return renderer.MeasureText(s, style).x; };
-    std::vector<std::string> lines = Wrap(text, room, measure);
+    std::vector<std::string> lines = balanced ? WrapBalanced(text, room, measure) : Wrap(text, room, measure);
     for (const std::string& line : lines) widest = std::max(widest, measure(line));
     const float block = pixel * (1 + lineSpacing * static_cast<float>(lines.size() - 1));
     if ((block <= height && widest <= room) || k <= smallest) {

@@ -144,6 +144,8 @@ engine::Node& BuildModeSelectScene(engine::Node& parent) {
   swipes.levelSelectPlayButtons.push_back(&AddPlay(practice, [] { ModeRecordCardController::UI_OnPracticeModeSelected(); }));
 
   behaviour.cards = {&sequences, &moves, &survival, &practice};
+  // The cards' titles are drawn at one size, their lines and their records likewise.
+  for (const char* label : {"Title", "Line", "Record"}) FitTogether(LabelsNamed(carousel, label));
   scene.timeCardsController = &AddMenuTimeCards(root, {540, 1570});
   scene.helpTextController = &AddHelpArea(root, {540, 1788});
 
