@@ -27,6 +27,7 @@
 #include "services/Analytics.h"
 #include "services/FreedesktopNotifications.h"
 #include "services/NotificationsManager.h"
+#include "services/SystemdUserTimers.h"
 
 using namespace mavrel;
 
@@ -64,6 +65,9 @@ int main(int argc, char** argv) {
   // Reminders are shown by the desktop's notification service, when there is one.
   services::NotificationsManager::SetService(services::FreedesktopNotifications::Connect());
   services::NotificationsManager::SetIcon("file://" + std::filesystem::absolute(engine::Resources::Root() + "/UI/logo.svg").string());
+  // A windowed game also puts them to the user's session manager, which shows them while the game
+  // is closed; a headless run (tests, the bot, screenshots) leaves the session alone.
+  if (!options.headless) services::NotificationsManager::SetScheduler(services::SystemdUserTimers::Connect());
 
   // Sounds are synthesised only where they can be heard; headless runs keep events and mixes silent.
   engine::AudioSettings audioSettings;
