@@ -64,6 +64,14 @@ class Rewards : public MenuScene {
     return n ? n->GetComponent<engine::Button>() : nullptr;
   }
   DailyRewardScene& Daily() { return DailyRewardScene::Instance(); }
+  // Runs the opening scene until every box is open (at most 12 s); whether they all were.
+  bool OpenEveryBox() {
+    for (int i = 0; i < 60 * 12; ++i) {
+      if (LootBoxContentController::Instance().AllOpened()) return true;
+      Frames(1);
+    }
+    return false;
+  }
   Node& DailyNode() { return DailyRewardScene::Instance().node(); }
 
   services::DesktopAdvertService adverts;
@@ -252,13 +260,7 @@ TEST_F(Rewards, TheDailyRewardComesAfterTheSplashAndIsOpened) {
     }
     EXPECT_EQ(PuzzlePlayerStats::normalChestCount.GetTotal(), c.boxes);
     EXPECT_EQ(Shown(), "LootBoxOpenScene2");
-    ASSERT_TRUE([&] {
-      for (int i = 0; i < 60 * 12; ++i) {
-        if (LootBoxContentController::Instance().AllOpened()) return true;
-        Frames(1);
-      }
-      return false;
-    }());
+    ASSERT_TRUE(OpenEveryBox());
     Seconds(0.6f);
     Tap(*LootBoxContentController::Instance().screen);
     EXPECT_EQ(Shown(), "ModeSelectScene") << "the opening returns to the mode menu";
@@ -296,13 +298,7 @@ TEST_F(Rewards, TheBoxOfAShareReturnsToTheMenuItWasOpenedFrom) {
     menu->FindDeep("HelpArea")->GetComponent<HelpTextController>()->HandleResult(shared);
     Seconds(HelpTextController::NOTICE_SECONDS + 0.5f);
     ASSERT_EQ(Shown(), "LootBoxOpenScene2");
-    ASSERT_TRUE([&] {
-      for (int i = 0; i < 60 * 12; ++i) {
-        if (LootBoxContentController::Instance().AllOpened()) return true;
-        Frames(1);
-      }
-      return false;
-    }());
+    ASSERT_TRUE(OpenEveryBox());
     Seconds(0.6f);
     Tap(*LootBoxContentController::Instance().screen);
     EXPECT_EQ(Shown(), c.menu);
