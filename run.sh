@@ -5,12 +5,19 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
+mode="${1:-play}"
+[ $# -gt 0 ] && shift
+
+# What building the programs and their package needs.
 PACKAGES=(build-essential cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev fonts-dejavu-core
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev
   libsqlite3-dev libsystemd-dev libspdlog-dev libfmt-dev libcli11-dev nlohmann-json3-dev
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
-  clang libclang-rt-14-dev librsvg2-bin file desktop-file-utils appstream
-  libpng-dev xvfb xdotool)
+  librsvg2-bin file libpng-dev)
+# What playing, the tests, the benchmarks and CI's checks need besides.
+if [ "$mode" != package ]; then
+  PACKAGES+=(fonts-dejavu-core libgtest-dev libgmock-dev googletest libbenchmark-dev
+    clang libclang-rt-14-dev desktop-file-utils appstream xvfb xdotool)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -23,11 +30,16 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMAVREL_WERROR=ON >/dev/null
+# The package's build holds only what the package holds (packaging/package.cmake); the others
+# build the tests and benchmarks too.
+if [ "$mode" = package ]; then
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMAVREL_WERROR=ON -C packaging/package.cmake >/dev/null
+else
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMAVREL_WERROR=ON -DMAVREL_BUILD_TESTS=ON \
+    -DMAVREL_BUILD_BENCH=ON >/dev/null
+fi
 cmake --build build -j"$(nproc)"
 
-mode="${1:-play}"
-[ $# -gt 0 ] && shift
 case "$mode" in
   test) ctest --test-dir build --output-on-failure -j"$(nproc)" ;;
   play) exec ./build/mavrel "$@" ;;

@@ -29,6 +29,7 @@
 #include "services/Analytics.h"
 #include "services/FreedesktopNotifications.h"
 #include "services/NotificationsManager.h"
+#include "services/SystemdUserTimers.h"
 
 using namespace mavrel;
 
@@ -120,6 +121,9 @@ int main(int argc, char** argv) {
   // Reminders are shown by the desktop's notification service, when there is one.
   services::NotificationsManager::SetService(services::FreedesktopNotifications::Connect());
   services::NotificationsManager::SetIcon("file://" + std::filesystem::absolute(engine::Resources::Root() + "/UI/logo.svg").string());
+  // A windowed game also puts them to the user's session manager, which shows them while the game
+  // is closed; a headless run (tests, the bot, screenshots) and a developer scene leave the session alone.
+  if (game && !options.headless) services::NotificationsManager::SetScheduler(services::SystemdUserTimers::Connect());
 
   std::unique_ptr<engine::Backend> backend;
   if (options.headless || !options.contactSheet.empty()) {

@@ -149,6 +149,12 @@ set_tests_properties(version_is_the_project_version PROPERTIES PASS_REGULAR_EXPR
 add_test(NAME man_page_documents_every_option_of_mavrel
          COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:mavrel> -DPAGE=${MAVREL_PACKAGING_OUT}/mavrel.6
                  -P ${CMAKE_SOURCE_DIR}/cmake/CheckManPage.cmake)
+add_test(NAME man_page_of_mavrel_is_for_players_first
+         COMMAND ${CMAKE_COMMAND} -DPAGE=${MAVREL_PACKAGING_OUT}/mavrel.6 -P ${CMAKE_SOURCE_DIR}/cmake/CheckManPageForPlayers.cmake)
+# The package's build (./run.sh package) needs no developer's tool and builds only what it holds.
+add_test(NAME package_build_makes_only_what_the_package_holds
+         COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DWORK=${CMAKE_BINARY_DIR}/package-build-check
+                 -P ${CMAKE_SOURCE_DIR}/cmake/CheckPackageBuild.cmake)
 if(TARGET mavrel-levels)
   add_test(NAME version_is_the_project_version_levels COMMAND mavrel-levels --version)
   set_tests_properties(version_is_the_project_version_levels PROPERTIES

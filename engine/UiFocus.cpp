@@ -98,6 +98,13 @@ bool UiFocus::Revalidate() {
   // A focus the player chose stays while it can be reached; one put in for a lost focus is chosen
   // afresh every time, as the scene that took its place settles (its buttons wake one by one).
   if (focused_ && !provisional_ && CanReach(*focused_)) return true;
+  const Vec2 keep = anchor_;
+  const bool hadAnchor = hasAnchor_;
+  if (Button* preferred = preferredFocus ? preferredFocus() : nullptr; preferred && CanReach(*preferred)) {
+    FocusOn(preferred);
+    if (hadAnchor) provisional_ = true;
+    return true;
+  }
   std::vector<Button*> reachable = Reachable();
   if (reachable.empty()) {
     focused_ = nullptr;
@@ -112,8 +119,6 @@ bool UiFocus::Revalidate() {
       if (d < bestDistance) bestDistance = d, best = b;
     }
   }
-  const Vec2 keep = anchor_;
-  const bool hadAnchor = hasAnchor_;
   FocusOn(best);
   if (hadAnchor) {
     anchor_ = keep;  // still measured from where the player left it
@@ -189,10 +194,16 @@ void UiFocus::OnUpdate() {
   for (const KeyPress& k : in.keys) {
     const bool arrow = k.key == Key::Up || k.key == Key::Down || k.key == Key::Left || k.key == Key::Right;
     if (k.key == Key::F11 || (arrow && arrowsMoveFocus && !arrowsMoveFocus())) continue;
+    if (arrow && !held_ && arrowBeforeButtons && arrowBeforeButtons(k.key)) {
+      ringVisible_ = true;
+      provisional_ = true;
+      hasAnchor_ = true;
+      continue;
+    }
     const bool wasShown = RingVisible();
     const Button* before = focused_;
-    if (!Revalidate()) continue;
     ringVisible_ = true;
+    if (!Revalidate()) continue;  // the ring shows once a button can be reached
     // The first press shows where the focus is; the ones after it act.
     if (!wasShown || focused_ != before) continue;
     provisional_ = false;

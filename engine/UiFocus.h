@@ -5,8 +5,8 @@
 // onPointerUp) is held as long as the key is, and clicked when the key is let go. The first key
 // press only shows where the focus is. A ring is drawn round the focused button from a key press
 // until the mouse or a finger is used again. When the focused button can no longer be reached (its
-// scene went away, a dialog covers it) the focus moves to the reachable button nearest to where it
-// was, or to one a dialog asked for.
+// scene went away, a dialog covers it) the focus moves to the button the scene prefers, else to the
+// reachable button nearest to where it was, or to one a dialog asked for.
 //
 // The ring is drawn over everything: put the component on the last node of the tree, with a
 // Canvas before it on the same node.
@@ -31,9 +31,15 @@ class UiFocus : public Component {
   float ringGap = 10;   // between the button and the ring
   // Whether the arrow keys move the focus now (a game board may take them); empty means always.
   std::function<bool()> arrowsMoveFocus;
-  // An arrow that finds no button in its direction (a menu carousel turns to its next card);
-  // true when it was used.
+  // An arrow that finds no button in its direction; true when it was used.
   std::function<bool(Key)> arrowBeyondButtons;
+  // An arrow the scene takes before the buttons, wherever the focus is (a menu's carousel turns
+  // with left and right); true when it took it. It acts on the first press too, shows the ring,
+  // and the focus is chosen afresh while the scene settles.
+  std::function<bool(Key)> arrowBeforeButtons;
+  // The button a focus that is put in (at first, or for one that was lost) goes to while it can be
+  // reached (a menu's middle card), before the nearest one; nullptr for none.
+  std::function<Button*()> preferredFocus;
 
   Button* Focused() const { return focused_; }
   // The button held down by Enter or Space, while it is.

@@ -19,6 +19,9 @@ class UiWrappedText : public UiText {
   float minScale = 0.5f;
   float lineSpacing = 1.25f;  // distance between baselines, in font sizes
   float padding = 0;          // canvas units kept free at each side
+  // Each paragraph's lines as even as its line count allows, rather than as full as they can be
+  // (no word left alone on a paragraph's last line when the others could give it company).
+  bool balanced = false;
 
   // How the label is drawn on a renderer: its font size in canvas units and its lines.
   struct Layout {
@@ -34,6 +37,10 @@ class UiWrappedText : public UiText {
   // its own. Empty lines of "\n\n" are kept; an empty text has no lines.
   static std::vector<std::string> Wrap(std::string_view text, float width,
                                        const std::function<float(std::string_view)>& measure);
+  // The same, each paragraph broken into as many lines as Wrap makes of it, at the narrowest width
+  // that still needs no more.
+  static std::vector<std::string> WrapBalanced(std::string_view text, float width,
+                                               const std::function<float(std::string_view)>& measure);
 
   void OnRender(RenderContext& ctx) override;
 
@@ -42,7 +49,7 @@ class UiWrappedText : public UiText {
   mutable std::string fittedText_;
   mutable Vec2 fittedSize_{-1, -1};
   mutable float fittedScale_ = -1, fittedFont_ = -1, fittedMin_ = -1, fittedSpacing_ = -1, fittedPadding_ = -1;
-  mutable bool fittedBold_ = false;
+  mutable bool fittedBold_ = false, fittedBalanced_ = false;
 };
 
 }  // namespace mavrel::engine

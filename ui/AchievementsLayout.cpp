@@ -1,6 +1,7 @@
 // The achievements page's layout: a back button and the heading, the count unlocked, and one row
 // per achievement with its title, what earns it, and a check with the day or a lock.
 #include <string>
+#include <vector>
 
 #include "engine/Ui.h"
 #include "services/AchievementKeys.h"
@@ -19,6 +20,7 @@ namespace {
 constexpr float FIRST_ROW_Y = 372;
 constexpr float ROW_PITCH = 123;
 constexpr Vec2 ROW_SIZE{984, 112};
+constexpr float TEXT_LEFT = -370;  // the left edge of a row's texts, from the row's middle
 }  // namespace
 
 engine::Node& BuildAchievementsScene(engine::Node& parent) {
@@ -33,6 +35,7 @@ engine::Node& BuildAchievementsScene(engine::Node& parent) {
   AddText(root, "Title", {540, 120}, {620, 90}, "ACHIEVEMENTS", TITLE_SIZE, true, INK);
   scene.countText = &AddValueText(root, "Count", {540, 236}, {900, 60}, "", LABEL_SIZE, true, AMBER);
 
+  std::vector<engine::UiFittedText*> titles, descriptions;
   for (size_t i = 0; i < ACHIEVEMENT_TEXTS.size(); ++i) {
     const AchievementText& text = ACHIEVEMENT_TEXTS[i];
     Node& row = AddNode(root, std::string(services::AchievementKeys::ALL[i].name), {540, FIRST_ROW_Y + ROW_PITCH * i});
@@ -50,9 +53,14 @@ engine::Node& BuildAchievementsScene(engine::Node& parent) {
     AddImage(locked, "Body", {-430, 0}, {58, 70}, Art("Lock/body"), INK_MUTED);
     r.locked = &locked;
 
-    AddText(row, "Title", {-80, -24}, {580, 50}, text.title, 42, true, INK, TextAlign::Left);
-    AddText(row, "Description", {40, 26}, {820, 44}, text.description, SMALL_SIZE, false, INK_MUTED, TextAlign::Left);
+    // The texts start clear of the check or lock; the title leaves the date its room.
+    titles.push_back(&AddText(row, "Title", {TEXT_LEFT + 310, -24}, {620, 50}, text.title, 42, true, INK, TextAlign::Left));
+    descriptions.push_back(&AddText(row, "Description", {TEXT_LEFT + 410, 26}, {820, 44}, text.description, SMALL_SIZE,
+                                    false, INK_MUTED, TextAlign::Left));
   }
+  // Every row's title is drawn at one size, and every row's description at one size.
+  FitTogether(titles);
+  FitTogether(descriptions);
   return root;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/Platform.h"
 #include "engine/Scene.h"
 #include "game/GameController.h"
+#include "ui/AchievementsScene.h"
 #include "ui/GameRootScene.h"
 #include "ui/HistoryApi.h"
 #include "ui/LevelSelectScene.h"
@@ -36,6 +37,10 @@ void BackButtonController::OnUpdate() {
   } else if (last == SceneClassOf<PauseScene_Sounds>() || last == SceneClassOf<PauseScene_Languages>() ||
              last == SceneClassOf<PauseScene_GameServices>()) {
     HistoryApi::Previous<PauseScene>();
+  } else if (last == SceneClassOf<AchievementsScene>()) {
+    // As its back button does, click included.
+    AchievementsScene::UI_Achievements_BackButtonClick();
+    click = false;
   } else if (last == SceneClassOf<GameRootScene>()) {
     game::GameController::Instance().ShowPauseMenu();
   } else if (last == SceneClassOf<PauseScene>()) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "audio/LanguageSettings.h"
 #include "audio/SoundManager.h"
 #include "engine/Context.h"
 #include "engine/UiFocus.h"
@@ -22,12 +23,20 @@ ConfirmDialog* ConfirmDialog::Current() { return State().open; }
 void ConfirmDialog::Open() {
   open_ = true;
   openFor_ = 0;
+  ShowBody();
   node().SetActive(true);
   if (group) group->alpha = 0;
   if (confirmButton) confirmButton->interactable = false;
   if (confirmGroup) confirmGroup->alpha = 0.45f;
   State().open = this;
   if (cancelButton) engine::UiFocus::Request(*cancelButton);
+}
+
+void ConfirmDialog::ShowBody() {
+  if (!body) return;
+  std::string text;
+  for (const std::string& key : bodyKeys) text += (text.empty() ? "" : "\n") + audio::LanguageSettings::Translate(key);
+  body->text = text;
 }
 
 void ConfirmDialog::Close() {
@@ -70,8 +79,15 @@ ConfirmDialog& BuildConfirmDialog(engine::Node& parent, const char* name, const 
   AddPanel(root, "Card", {540, cardY}, card, CARD, 56);
   const float top = cardY - cardHeight / 2;
   AddText(root, "Title", {540, top + 110}, {900, 100}, texts.title, TITLE_SIZE, true, INK);
-  if (texts.line1) AddText(root, "Line1", {540, top + 210}, {900, 60}, texts.line1, SMALL_SIZE, true, INK_MUTED);
-  if (texts.line2) AddText(root, "Line2", {540, top + 270}, {900, 60}, texts.line2, SMALL_SIZE, true, INK_MUTED);
+  // Room for three lines at full size: a sentence that is long in some language takes two.
+  for (const char* line : {texts.line1, texts.line2})
+    if (line) dialog.bodyKeys.push_back(line);
+  if (!dialog.bodyKeys.empty()) {
+    dialog.body = &AddWrappedValueText(root, "Body", {540, top + 240}, {900, 150}, "", SMALL_SIZE, false, INK_MUTED);
+    dialog.body->balanced = true;
+  }
+  // Its buttons are drawn at one size, apart from those of the scene behind.
+  KeepFamilies(root);
   ConfirmDialog* d = &dialog;
   engine::Node& confirm = AddNode(root, "Confirm", {0, 0});
   dialog.confirmGroup = &AddGroup(confirm);

@@ -1,19 +1,24 @@
 // A question over a scene that needs a second, deliberate press: a shade that shields the scene,
-// a card with a title and two lines, a confirm button and a cancel button. The confirm button
+// a card with a title and a few sentences (each from its own line, broken to fit the card), a
+// confirm button and a cancel button. The confirm button
 // only takes a press once the dialog has been open for `armDelay` seconds, so a double tap on what
 // opened it lands on nothing (or on cancel, when the layout puts cancel there).
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
+#include "core/LanguageMessages.h"
 #include "engine/Component.h"
 #include "engine/Node.h"
 #include "engine/OpacityGroup.h"
 #include "engine/Ui.h"
+#include "engine/UiWrappedText.h"
 
 namespace mavrel::ui {
 
-class ConfirmDialog : public engine::Component {
+class ConfirmDialog : public engine::Component, public game::LanguageChangedMessage {
  public:
   static constexpr float FADE_SECONDS = 0.15f;
 
@@ -21,6 +26,10 @@ class ConfirmDialog : public engine::Component {
   engine::Button* cancelButton = nullptr;
   engine::OpacityGroup* group = nullptr;
   engine::OpacityGroup* confirmGroup = nullptr;  // dimmed until armed
+  // The sentences under the title (English texts, keys of the language tables), in the player's
+  // language one under the other, each broken between words to fit.
+  engine::UiWrappedText* body = nullptr;
+  std::vector<std::string> bodyKeys;
   float armDelay = 0.6f;
   std::function<void()> onConfirm;
 
@@ -31,7 +40,9 @@ class ConfirmDialog : public engine::Component {
   bool IsOpen() const { return open_; }
   bool Armed() const { return open_ && openFor_ >= armDelay; }
 
+  void OnStart() override { ShowBody(); }
   void OnUpdate() override;
+  void OnLanguageChangedMessage(int) override { ShowBody(); }
   void OnDestroy() override;
   void Confirm();
 
@@ -39,6 +50,7 @@ class ConfirmDialog : public engine::Component {
   static ConfirmDialog* Current();
 
  private:
+  void ShowBody();
   bool open_ = false;
   float openFor_ = 0;
 };

@@ -1,6 +1,10 @@
 // The daily-reward scene's layout: the heading and the day's label sliding in, the chest of the
-// day's tier over a light burst, and the two buttons.
+// streak day over a light burst, and the two buttons.
+#include <string>
+#include <vector>
+
 #include "engine/UiSparkles.h"
+#include "progress/DailyRewardBehaviour.h"
 #include "ui/DailyRewardScene.h"
 #include "ui/GUIResourcesContainer.h"
 #include "ui/SceneBuilders.h"
@@ -24,15 +28,22 @@ void AddBox(Node& parent, Vec2 at, float side, LootBoxType type) {
   AddImage(parent, "Lid", at, {side, side}, art.lid);
 }
 
-// The chest of a tier: the boxes of the reward, the best kind in front.
-Node& AddChest(Node& parent, const char* name, LootBoxType type, int boxes) {
-  Node& chest = AddNode(parent, name, CHEST_AT);
-  if (boxes == 1) {
-    AddBox(chest, {0, 0}, 460, type);
-  } else {
-    AddBox(chest, {-150, -40}, 360, type);
-    AddBox(chest, {150, -40}, 360, type);
-    AddBox(chest, {0, 90}, 400, type);
+// The chest of a streak day: the boxes it gives, side by side (silver before gold); the streak's
+// last day has a star over them.
+Node& AddChest(Node& parent, int day) {
+  Node& chest = AddNode(parent, "ChestDay" + std::to_string(day), CHEST_AT);
+  const progress::DailyRewardBehaviour::Boxes reward = progress::DailyRewardBehaviour::RewardOf(day, false);
+  std::vector<LootBoxType> boxes(static_cast<size_t>(reward.normal), LootBoxType::NORMAL);
+  boxes.insert(boxes.end(), static_cast<size_t>(reward.expensive), LootBoxType::EXPENSIVE);
+  const int n = static_cast<int>(boxes.size());
+  const float side = n <= 1 ? 460 : 360;
+  const float pitch = n <= 1 ? 0 : 760.0f / static_cast<float>(n);
+  for (int i = 0; i < n; ++i)
+    AddBox(chest, {pitch * (static_cast<float>(i) - (static_cast<float>(n) - 1) / 2), 20}, side, boxes[static_cast<size_t>(i)]);
+  if (day == 7) {
+    Node& crown = AddNode(chest, "Crown", {0, -270});
+    AddImage(crown, "Disc", {0, 0}, {200, 200}, Art("Buttons/round_amber"));
+    AddImage(crown, "Star", {0, -4}, {124, 124}, Art("Icons/star"), INK_DARK);
   }
   return chest;
 }
@@ -64,9 +75,7 @@ engine::Node& BuildDailyRewardScene(engine::Node& parent) {
   sparkles.size = {760, 520};
   sparkles.sprite = Art("Effects/star");
   scene.glitter = &sparkles;
-  scene.chests = {&AddChest(root, "ChestTier0", LootBoxType::NORMAL, 1), &AddChest(root, "ChestTier1", LootBoxType::NORMAL, 3),
-                  &AddChest(root, "ChestTier2", LootBoxType::EXPENSIVE, 1),
-                  &AddChest(root, "ChestTier3", LootBoxType::EXPENSIVE, 3)};
+  for (int day = 1; day <= 7; ++day) scene.chests.push_back(&AddChest(root, day));
 
   AddWideButton(root, "TakeButton", 1520, "pill_mint", "check", "CLAIM", [] { DailyRewardScene::UI_DailyReward_Take(); });
   auto& ad = AddWideButton(root, "DoubleButton", 1720, "pill_sky", "video", "DOUBLE",

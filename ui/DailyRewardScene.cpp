@@ -17,18 +17,7 @@ void DailyRewardScene::OnCreate() {
   for (int i = 0; i < 7; ++i) *tables[i] = audio::Localisation::Table(DAY_NAMES[i]);
 }
 
-int DailyRewardScene::TierOf(int streakDay) {
-  switch (streakDay) {
-    case 1:
-    case 2: return 0;
-    case 3: return 1;
-    case 4:
-    case 5: return 2;
-    case 6:
-    case 7: return 3;
-    default: return -1;
-  }
-}
+int DailyRewardScene::ChestOf(int streakDay) { return streakDay >= 1 && streakDay <= 7 ? streakDay - 1 : -1; }
 
 int DailyRewardScene::StreakDay() {
   return progress::DailyRewardBehaviour::IsInstantiated() ? progress::DailyRewardBehaviour::Instance().GetDailyStreak() : 0;
@@ -52,8 +41,8 @@ void DailyRewardScene::BeforeDisplay() {
 }
 
 void DailyRewardScene::EnableChest() {
-  const int tier = TierOf(StreakDay());
-  if (tier >= 0) SetPriceVisibilities(tier);
+  const int chest = ChestOf(StreakDay());
+  if (chest >= 0) SetPriceVisibilities(chest);
 }
 
 void DailyRewardScene::SetPriceVisibilities(int index) {

@@ -35,7 +35,8 @@ class DailyRewardScene : public TorvanePanel<DailyRewardScene>, public game::Lan
   // How a button that cannot be pressed yet shows (its group's alpha).
   static constexpr float WAITING_ALPHA = 0.4f;
 
-  // One chest picture per reward tier, in tier order (days 1-2, 3, 4-5, 6-7).
+  // One chest picture per streak day, in day order: the boxes that day gives (the last day of the
+  // streak, after which it starts over, is crowned).
   std::vector<engine::Node*> chests;
   engine::Button* adButton = nullptr;
   engine::OpacityGroup* adButtonGroup = nullptr;
@@ -46,8 +47,8 @@ class DailyRewardScene : public TorvanePanel<DailyRewardScene>, public game::Lan
   std::map<int, std::string> firstDay, secondDay, thirdDay, fourthDay, fifthDay, sixthDay, seventhDay;
 
   void OnCreate() override;
-  // The tier of a streak day: 1, 2 -> 0; 3 -> 1; 4, 5 -> 2; 6, 7 -> 3; -1 for any other day.
-  static int TierOf(int streakDay);
+  // The chest picture of a streak day: day - 1 for days 1 to 7, -1 for any other day.
+  static int ChestOf(int streakDay);
   void EnableChest();
   // Shows exactly the chest at `index`.
   void SetPriceVisibilities(int index);

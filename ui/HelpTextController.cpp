@@ -21,6 +21,7 @@
 #include "progress/PuzzlePlayerStats.h"
 #include "services/FacebookController.h"
 #include "services/GameLinks.h"
+#include "ui/LootBoxContentController.h"
 #include "ui/UiKit.h"
 
 namespace mavrel::ui {
@@ -236,7 +237,9 @@ void HelpTextController::RewardForSharing() {
 engine::Routine HelpTextController::OpenBoxSoon(HelpTextController* self) {
   co_yield engine::Wait::Seconds(NOTICE_SECONDS);
   // The box opens over the menu, which comes back when it is done.
-  if (self->item_ == Item::Notice) game::SceneHooks::Current().ChangeTo(game::SceneId::LootBoxOpenScene2);
+  if (self->item_ != Item::Notice) co_return;
+  LootBoxContentController::ReturnToShownScene();
+  game::SceneHooks::Current().ChangeTo(game::SceneId::LootBoxOpenScene2);
 }
 
 void HelpTextController::RateOnStore() {

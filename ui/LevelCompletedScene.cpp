@@ -55,7 +55,7 @@ void LevelCompletedScene::ShowHeading() {
   }
   if (challengeLine)
     challengeLine->text =
-        challenge->Won() ? LanguageSettings::Translate("CHALLENGE PASSED")
+        challenge->Won() ? LanguageSettings::Format("{0}-MOVE CHALLENGE PASSED", {std::to_string(challenge->Rules().maxMoves)})
                          : LanguageSettings::Format("{0} OF {1} SHAPES SOLVED",
                                                     {std::to_string(challenge->getPicturesPassed()),
                                                      std::to_string(challenge->Rules().totalShapeCount)});

@@ -180,6 +180,8 @@ SequenceCardController& BuildSequenceCard(Node& carousel, const char* name, Leve
   card.hardButtonBottom = &AddImage(hardButton.node(), "BoxBottom", {-230, -12}, {130, 130}, nullptr);
   card.hardButtonLid = &AddImage(hardButton.node(), "BoxLid", {-230, -12}, {130, 130}, nullptr);
   AddImage(hardButton.node(), "Icon", {262, -8}, {52, 52}, Art("Icons/play"), INK_DARK);
+  // The two captions are drawn at one size.
+  FitTogether(LabelsNamed(difficulty, "Caption"));
   auto& cancel = AddButton(difficulty, "CancelButton", {0, PLAY_Y - 10}, {150, 150}, Art("Buttons/round"),
                            [c] { c->UI_LevelSelect_ModeSelect_ClickCancelModeSelectButton(); });
   AddImage(cancel.node(), "Icon", {0, -4}, {64, 64}, Art("Icons/close"), INK);

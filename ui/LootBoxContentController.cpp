@@ -9,8 +9,10 @@
 #include "progress/PuzzlePlayerStats.h"
 #include "ui/AnimatedTimeCardPoolBehaviour.h"
 #include "ui/GUIResourcesContainer.h"
+#include "ui/HistoryApi.h"
 #include "ui/LootCardMoveController.h"
 #include "ui/LootSceneTimeCardsBehaviour.h"
+#include "ui/ModeSelectScene.h"
 
 namespace mavrel::ui {
 
@@ -167,7 +169,16 @@ void LootBoxContentController::ExitScene() {
   if (AnimatedTimeCardPoolBehaviour::IsInstantiated()) AnimatedTimeCardPoolBehaviour::Instance().ReleaseAll();
   giveLoot = false;
   smallStarted = mediumStarted = largeStarted = NO_MORE_LAUNCHES;
-  if (game::GameController::IsInstantiated()) game::GameController::Instance().ReturnToLevelSelect();
+  if (returnToOpener_) {
+    returnToOpener_ = false;
+    HistoryApi::Previous<ModeSelectScene>();
+  } else if (game::GameController::IsInstantiated()) {
+    game::GameController::Instance().ReturnToLevelSelect();
+  }
+}
+
+void LootBoxContentController::ReturnToShownScene() {
+  if (IsInstantiated()) Instance().returnToOpener_ = true;
 }
 
 void LootBoxContentController::LootCardAnimation(TimeCardSize size) {

@@ -87,7 +87,11 @@ class LootBoxContentController : public game::TorvaneSingletonBehaviour<LootBoxC
   void UI_LootBoxScene_OnScreenClick();
   // A card has landed.
   void AnimationEnded();
+  // Leaves for the menu the boxes were opened over, or else the selection menu of the game mode.
   void ExitScene();
+  // The next opening leaves for the scene shown now, which the box scene is opened over (a menu's
+  // help area gave a box there).
+  static void ReturnToShownScene();
   // Both hints at their first frame.
   void RestHints();
 
@@ -100,6 +104,7 @@ class LootBoxContentController : public game::TorvaneSingletonBehaviour<LootBoxC
   void ShowEndHints();
   BoxCountController* CounterOf(progress::LootBoxType type) const;
   bool wasPressed_ = false;
+  bool returnToOpener_ = false;
 };
 
 }  // namespace mavrel::ui

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/Platform.h"
+#include "game/MoveChallengeGameMode.h"
 #include "ui/BackButtonController.h"
 #include "ui/ModeSelectScene.h"
 #include "ui/ModeMovesControllerBehaviour.h"
@@ -45,7 +46,7 @@ void AddSequenceArt(Node& card) {
   AddImage(badge, "Clock", {0, -6}, {112, 112}, Art("Icons/clock"), INK_DARK);
 }
 
-// A three-by-three board of tiles, its middle row being shifted, with a move count.
+// A three-by-three board of tiles, its middle row being shifted, with the first challenge's moves.
 void AddMovesArt(Node& card) {
   const engine::Color colours[9] = {CORAL, AMBER, MINT, SKY, VIOLET, CORAL, MINT, SKY, AMBER};
   Node& board = AddNode(card, "Board", {0, 0});
@@ -60,7 +61,9 @@ void AddMovesArt(Node& card) {
   AddImage(arrow, "Icon", {0, 0}, {120, 120}, Art("Icons/play"), INK);
   Node& badge = AddNode(card, "MovesBadge", {230, 250});
   AddImage(badge, "Disc", {0, 0}, {190, 190}, Art("Buttons/round_mint"));
-  AddText(badge, "Count", {0, -8}, {150, 90}, "20", 76, true, INK_DARK);
+  // The first challenge's name: its move budget, as its card says.
+  const int moves = game::MoveChallengeRules::For(game::GameModeType::TWENTYMOVE)->maxMoves;
+  AddValueText(badge, "Count", {0, -8}, {150, 90}, std::to_string(moves), 76, true, INK_DARK);
 }
 
 // Three boards of tiles, one behind the other, and the ten seconds each solved one adds.
@@ -141,6 +144,8 @@ engine::Node& BuildModeSelectScene(engine::Node& parent) {
   swipes.levelSelectPlayButtons.push_back(&AddPlay(practice, [] { ModeRecordCardController::UI_OnPracticeModeSelected(); }));
 
   behaviour.cards = {&sequences, &moves, &survival, &practice};
+  // The cards' titles are drawn at one size, their lines and their records likewise.
+  for (const char* label : {"Title", "Line", "Record"}) FitTogether(LabelsNamed(carousel, label));
   scene.timeCardsController = &AddMenuTimeCards(root, {540, 1570});
   scene.helpTextController = &AddHelpArea(root, {540, 1788});
 

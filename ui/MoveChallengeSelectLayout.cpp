@@ -2,6 +2,7 @@
 // with its statistics face and its start face.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "game/MoveChallengeGameMode.h"
 #include "ui/GUIResourcesContainer.h"
@@ -52,7 +53,8 @@ engine::Button& AddCardButton(Node& parent, const char* name, float y, const cha
                               const char* caption, std::function<void()> click) {
   auto& b = AddButton(parent, name, {0, y}, {680, 170}, Art(std::string("Buttons/") + pill), std::move(click));
   AddImage(b.node(), "Icon", {-250, -8}, {76, 76}, Art(std::string("Icons/") + icon), INK_DARK);
-  AddText(b.node(), "Caption", {40, -8}, {480, 90}, caption, TITLE_SIZE, true, INK_DARK);
+  // Clear of the icon by the kit's gap.
+  AddText(b.node(), "Caption", {55, -8}, {490, 90}, caption, TITLE_SIZE, true, INK_DARK);
   return b;
 }
 
@@ -162,6 +164,17 @@ engine::Node& BuildMoveChallengeSelectScene(engine::Node& parent) {
   auto& fifty = BuildChallengeCard(carousel, "FiftyMovesCard", GameModeType::FIFTYMOVE, 5, SKY, swipes);
   auto& hundred = BuildChallengeCard(carousel, "OneHundredMovesCard", GameModeType::ONEHUNDRED, 8, CORAL, swipes);
   behaviour.cards = {&twenty.node(), &fifty.node(), &hundred.node()};
+  // The cards' titles are drawn at one size, and so are their lines and the captions of their buttons.
+  std::vector<engine::UiFittedText*> titles, lines, captions;
+  for (MoveChallengeCardController* card : {&twenty, &fifty, &hundred}) {
+    titles.push_back(dynamic_cast<engine::UiFittedText*>(card->titleText));
+    lines.push_back(dynamic_cast<engine::UiFittedText*>(card->shapesText));
+    for (engine::Button* b : {card->continueGameButton, card->newGameButton})
+      for (engine::UiFittedText* caption : LabelsNamed(b->node(), "Caption")) captions.push_back(caption);
+  }
+  FitTogether(titles);
+  FitTogether(lines);
+  FitTogether(captions);
   scene.helpTextController = &AddHelpArea(root, {540, 1788});
   return root;
 }

@@ -22,6 +22,10 @@ void MoveChallengeSelection::SetSelectedSequence(int cardNumber) { S().JumpTo(ca
 
 void MoveChallengeSelection::FreeMove(float offset) {
   S().FreeMove(offset);
+  ResetCards();
+}
+
+void MoveChallengeSelection::ResetCards() {
   for (engine::Node* card : S().cards)
     if (card)
       if (auto* controller = card->GetComponent<MoveChallengeCardController>()) controller->ResetCard();

@@ -23,6 +23,8 @@ class MoveChallengeSelection {
   static void SetSelectedSequence(int cardNumber);
   // A drag of `offset` canvas widths; every card shows its statistics face.
   static void FreeMove(float offset);
+  // Every card back on its statistics face.
+  static void ResetCards();
   static void SetToPrevious();
   static void SetToNext();
   static void SetToCurrent();

@@ -59,6 +59,7 @@ engine::Node& BuildKeyboardFocus(engine::Node& parent);
 template <class T>
 T& AddScenePanel(engine::Node& parent, const char* name) {
   engine::Node& n = kit::AddNode(parent, name);
+  kit::KeepFamilies(n);
   // Hidden scenes are not drawn; the registry switches the canvas on when the scene shows.
   n.AddComponent<engine::Canvas>().SetEnabled(false);
   auto& group = n.AddComponent<engine::OpacityGroup>();

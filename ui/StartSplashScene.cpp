@@ -1,6 +1,7 @@
 #include "ui/StartSplashScene.h"
 
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "services/TorvaneSocialManager.h"
 #include "progress/DailyRewardBehaviour.h"
 #include "ui/DailyRewardScene.h"
@@ -31,6 +32,16 @@ engine::Routine TouchToContinue::Appear(TouchToContinue* self) {
   if (self->continueText) self->continueText->color = VISIBLE;
   if (self->touchArea) self->touchArea->interactable = true;
   if (self->blinkAnimation) self->blinkAnimation->Play("Blink");
+}
+
+void TouchToContinue::OnUpdate() {
+  if (!touchArea || !touchArea->interactable || Scenes::LastShownScene() != SceneClassOf<StartSplashScene>()) return;
+  // Any key but the fullscreen switch: the invitation asks for no particular one.
+  for (const engine::KeyPress& k : scene().input().keys)
+    if (k.key != engine::Key::F11) {
+      touchArea->Click();
+      return;
+    }
 }
 
 void TouchToContinue::ShowLevelSelect() {

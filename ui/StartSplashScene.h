@@ -15,7 +15,7 @@ class StartSplashScene : public TorvanePanel<StartSplashScene> {
 };
 
 // The touch-to-continue control: inert and invisible for 2.7 s of real time, then the text fades
-// in over 0.5 s, starts blinking, and a touch anywhere goes on to the menus.
+// in over 0.5 s, starts blinking, and a touch anywhere, or any key, goes on to the menus.
 class TouchToContinue : public engine::Component {
  public:
   static constexpr float APPEAR_DELAY = 2.7f;
@@ -26,6 +26,8 @@ class TouchToContinue : public engine::Component {
   engine::Animator* blinkAnimation = nullptr;
 
   void OnStart() override;
+  // A key goes on as a touch does.
+  void OnUpdate() override;
   // Bound to the touch area.
   void ShowLevelSelect();
 

@@ -1,6 +1,7 @@
 #include "ui/UiKit.h"
 
 #include <cmath>
+#include <map>
 
 #include "audio/ToggleController.h"
 #include "audio/TranslatedText.h"
@@ -90,6 +91,46 @@ engine::Button& AddButton(engine::Node& parent, std::string name, Vec2 position,
   return b;
 }
 
+namespace {
+// The families a scene or a dialog keeps for the labels under it, by kind.
+class LabelFamilies : public engine::Component {
+ public:
+  std::map<std::string, std::shared_ptr<engine::UiTextFamily>> byKind;
+};
+
+void JoinFamilyOf(engine::Node& at, const std::string& kind, engine::UiFittedText& label) {
+  if (auto family = FamilyOf(at, kind)) engine::UiTextFamily::Join(family, label);
+}
+}  // namespace
+
+void KeepFamilies(engine::Node& root) {
+  if (!root.GetComponent<LabelFamilies>()) root.AddComponent<LabelFamilies>();
+}
+
+std::shared_ptr<engine::UiTextFamily> FamilyOf(engine::Node& at, const std::string& kind) {
+  for (engine::Node* n = &at; n; n = n->Parent())
+    if (auto* families = n->GetComponent<LabelFamilies>()) {
+      auto& family = families->byKind[kind];
+      if (!family) family = std::make_shared<engine::UiTextFamily>();
+      return family;
+    }
+  return nullptr;
+}
+
+void FitTogether(const std::vector<engine::UiFittedText*>& labels) {
+  auto family = std::make_shared<engine::UiTextFamily>();
+  for (engine::UiFittedText* label : labels)
+    if (label) engine::UiTextFamily::Join(family, *label);
+}
+
+std::vector<engine::UiFittedText*> LabelsNamed(engine::Node& root, std::string_view name) {
+  std::vector<engine::UiFittedText*> all, named;
+  root.GetComponentsInChildren(all);
+  for (engine::UiFittedText* label : all)
+    if (label->node().Name() == name) named.push_back(label);
+  return named;
+}
+
 engine::OpacityGroup& AddGroup(engine::Node& node, float alpha) {
   auto& g = node.AddComponent<engine::OpacityGroup>();
   g.alpha = alpha;
@@ -132,19 +173,26 @@ float EaseOutBack(float k) {
   return 1 + c3 * m * m * m + c1 * m * m;
 }
 
+// The caption of a pill button keeps this much room between itself and the icon at its left.
+constexpr float ICON_GAP = 24;
+
 engine::Button& AddWideButton(engine::Node& parent, const char* name, float y, const char* pill, const char* icon,
                               const char* caption, std::function<void()> click, Color ink) {
-  auto& b = AddButton(parent, name, {540, y}, {600, 170}, Art(std::string("Buttons/") + pill), std::move(click));
-  AddImage(b.node(), "Icon", {-200, -8}, {76, 76}, Art(std::string("Icons/") + icon), ink);
-  AddText(b.node(), "Caption", {60, -8}, {420, 90}, caption, TITLE_SIZE, true, ink);
+  auto& b = AddButton(parent, name, {540, y}, {700, 170}, Art(std::string("Buttons/") + pill), std::move(click));
+  AddImage(b.node(), "Icon", {-250, -8}, {76, 76}, Art(std::string("Icons/") + icon), ink);
+  const float left = -250 + 38 + ICON_GAP, right = 310;
+  auto& text = AddText(b.node(), "Caption", {(left + right) / 2, -8}, {right - left, 90}, caption, TITLE_SIZE, true, ink);
+  JoinFamilyOf(parent, "WideButton", text);
   return b;
 }
 
 engine::Button& AddMenuButton(engine::Node& parent, const char* name, float y, const char* pill, const char* icon,
                               const char* caption, std::function<void()> click, Color ink) {
-  auto& b = AddButton(parent, name, {540, y}, {680, 190}, Art(std::string("Buttons/") + pill), std::move(click));
-  AddImage(b.node(), "Icon", {-235, -8}, {80, 80}, Art(std::string("Icons/") + icon), ink);
-  AddText(b.node(), "Caption", {55, -8}, {500, 96}, caption, TITLE_SIZE, true, ink);
+  auto& b = AddButton(parent, name, {540, y}, {760, 190}, Art(std::string("Buttons/") + pill), std::move(click));
+  AddImage(b.node(), "Icon", {-290, -8}, {80, 80}, Art(std::string("Icons/") + icon), ink);
+  const float left = -290 + 40 + ICON_GAP, right = 335;
+  auto& text = AddText(b.node(), "Caption", {(left + right) / 2, -8}, {right - left, 96}, caption, TITLE_SIZE, true, ink);
+  JoinFamilyOf(parent, "MenuButton", text);
   return b;
 }
 
@@ -184,7 +232,8 @@ void AddSettingsCard(engine::Node& parent, float top, float bottom) {
 
 ToggleRow AddToggleRow(engine::Node& parent, const char* name, float y, const char* label) {
   engine::Node& row = AddNode(parent, name, {0, y});
-  AddText(row, "Label", {ROW_LABEL_X + 280, 0}, {560, 80}, label, 52, true, INK, engine::TextAlign::Left);
+  auto& text = AddText(row, "Label", {ROW_LABEL_X + 280, 0}, {560, 80}, label, 52, true, INK, engine::TextAlign::Left);
+  JoinFamilyOf(parent, "ToggleRow", text);
   auto& toggle = AddNode(row, "Switch", {CAPSULE_X, 0}).AddComponent<engine::Toggle>();
   toggle.size = {CAPSULE.x + 40, CAPSULE.y + 40};  // a little larger than it looks, for fingers
   toggle.pressedScale = 0.96f;

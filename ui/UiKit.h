@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Animation.h"
 #include "engine/Node.h"
@@ -111,6 +112,18 @@ struct ToggleRow {
 ToggleRow AddToggleRow(engine::Node& parent, const char* name, float y, const char* label);
 // The card under a page's rows, from `top` to `bottom`.
 void AddSettingsCard(engine::Node& parent, float top, float bottom);
+
+// Labels that stand together are drawn at one size (engine::UiTextFamily). `root` (a scene, a
+// dialog) keeps one family per kind of label for the labels built under it; the kit's buttons and
+// rows join the family of their kind ("MenuButton", "WideButton", "ToggleRow") of the nearest node
+// at or above them that keeps families.
+void KeepFamilies(engine::Node& root);
+// That family, or none when no node at or above `at` keeps families.
+std::shared_ptr<engine::UiTextFamily> FamilyOf(engine::Node& at, const std::string& kind);
+// The given labels drawn at one size, a family of their own.
+void FitTogether(const std::vector<engine::UiFittedText*>& labels);
+// The labels named `name` under `root`, in tree order.
+std::vector<engine::UiFittedText*> LabelsNamed(engine::Node& root, std::string_view name);
 
 // An opacity group on the node.
 engine::OpacityGroup& AddGroup(engine::Node& node, float alpha = 1);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <string>
 
 #include "board/GridController.h"
 #include "board/GridControllerBehaviour.h"
@@ -16,6 +18,8 @@
 #include "tests/app/PlayedGame.h"
 #include "ui/FingerTutorialController.h"
 #include "ui/LootBoxContentController.h"
+#include "ui/ModeSelection.h"
+#include "ui/MoveChallengeSelection.h"
 #include "ui/SequenceSelection.h"
 
 using namespace mavrel;
@@ -107,15 +111,14 @@ TEST_F(Keyboard, AKeyboardPlayerStartsASequenceSolvesAPictureAndPauses) {
   // Past the tutorial: the second sequence, the first of free play, is played.
   PastTheTutorial();
   bot->SetEnabled(false);
-  // The splash: Enter once its touch area wakes (the first key only shows the focus).
+  // The splash: Enter once its touch area wakes.
   ASSERT_TRUE(RunUntil([this] { return Find("StartSplashScene", "TouchArea")->GetComponent<engine::Button>()->interactable; }, 10));
   PressKey(Key::Enter);
-  EXPECT_TRUE(Focus().RingVisible());
-  EXPECT_EQ(FocusedName(), "TouchArea");
-  PressKey(Key::Enter);
   ASSERT_TRUE(Settle("ModeSelectScene")) << Shown();
-  // The mode menu: Tab to the sequence card's play button.
-  ASSERT_TRUE(TabTo("PlayButton"));
+  Frames(1);
+  // The mode menu: the focus shows on the middle card's play button.
+  EXPECT_TRUE(Focus().RingVisible());
+  ASSERT_EQ(FocusedName(), "PlayButton");
   PressKey(Key::Enter);
   ASSERT_TRUE(Settle("LevelSelectScene")) << Shown();
   // The sequence menu: the focus followed to the card's play button, which stands where the mode
@@ -178,6 +181,89 @@ TEST_F(Keyboard, EscapeOnTheModeMenuAsksBeforeQuitting) {
   EXPECT_TRUE(engine::Device::QuitRequested());
   EXPECT_EQ(engine::Device::ExitCode(), 0);
   engine::Device::ClearQuit();
+}
+
+// Once the invitation shows, any one key goes on from the splash, as a touch does.
+TEST_F(Keyboard, OneKeyLeavesTheSplash) {
+  for (const Key key : {Key::Enter, Key::Space, Key::Right, Key::Tab}) {
+    SCOPED_TRACE(static_cast<int>(key));
+    apptest::GameStart start;
+    start.audio = &audio;
+    start.device = &device;
+    start.dailyRewardTaken = true;
+    Start(start);
+    bot->SetEnabled(false);
+    ASSERT_TRUE(RunUntil([this] { return Find("StartSplashScene", "TouchArea")->GetComponent<engine::Button>()->interactable; }, 10));
+    PressKey(key);
+    EXPECT_TRUE(Settle("ModeSelectScene")) << Shown();
+  }
+}
+
+// On each menu with a carousel, left and right turn it wherever the focus is (on nothing yet, on
+// the button at the top, on the middle card), so every card can be reached from the keyboard, and
+// Enter then plays the card in the middle.
+TEST_F(Keyboard, LeftAndRightTurnEveryMenuCarouselWhereverTheFocusIs) {
+  prefs.SetInt("zirozoplayer.sequence.unlocked.2", 1);
+  prefs.SetInt("zirozoplayer.sequence.unlocked.3", 1);
+  struct Menu {
+    const char* scene;
+    const char* topButton;
+    std::function<int()> target;
+    const char* played;  // what Enter on the third card shows
+  };
+  const Menu menus[] = {
+      {"ModeSelectScene", "SettingsButton", [] { return ui::ModeSelection::Motion().targetSequence; }, "GameRootScene"},
+      {"LevelSelectScene", "BackButton", [] { return ui::SequenceSelection::Motion().targetSequence; }, "LevelSelectScene"},
+      {"MoveChallengeSelectScene", "BackButton", [] { return ui::MoveChallengeSelection::Motion().targetSequence; },
+       "MoveChallengeSelectScene"},
+  };
+  for (const Menu& menu : menus)
+    for (const char* focus : {"", "top", "PlayButton"}) {
+      SCOPED_TRACE(std::string(menu.scene) + " with the focus on " + (*focus ? focus : "nothing"));
+      // A first start of the program: every carousel on its first card.
+      Stop();
+      ui::ModeSelection::Reset();
+      ui::SequenceSelection::Reset();
+      ui::MoveChallengeSelection::Motion().Reset();
+      apptest::GameStart start;
+      start.audio = &audio;
+      start.device = &device;
+      Start(start);
+      ToModeMenu();
+      if (std::string(menu.scene) == "LevelSelectScene") TapNode(Find("ModeSelectScene", "SequenceModeCard/PlayButton"));
+      if (std::string(menu.scene) == "MoveChallengeSelectScene") TapNode(Find("ModeSelectScene", "MoveModeCard/PlayButton"));
+      ASSERT_TRUE(Settle(menu.scene)) << Shown();
+      const bool challenges = std::string(menu.scene) == "MoveChallengeSelectScene";
+      if (std::string(focus) == "top") {
+        ASSERT_TRUE(TabTo(menu.topButton));
+      } else if (*focus) {
+        ASSERT_TRUE(TabTo(challenges ? "StatsButton" : "PlayButton"));
+      }
+      PressKey(Key::Right);
+      Seconds(0.3);
+      EXPECT_EQ(menu.target(), 2);
+      PressKey(Key::Right);
+      Seconds(0.3);
+      EXPECT_EQ(menu.target(), 3);
+      PressKey(Key::Left);
+      Seconds(0.3);
+      PressKey(Key::Right);
+      Seconds(0.3);
+      ASSERT_EQ(menu.target(), 3);
+      // The focus went with the carousel to the third card, which Enter plays (or turns over).
+      PressKey(Key::Enter);
+      Seconds(0.5);
+      if (std::string(menu.scene) == "ModeSelectScene") {
+        EXPECT_TRUE(RunUntil([this] { return Shown() == "GameRootScene"; }, 5)) << "survival starts; " << Shown();
+      } else if (std::string(menu.scene) == "LevelSelectScene") {
+        EXPECT_EQ(FocusedName(), "NormalButton") << "the third sequence's card shows its difficulty face";
+      } else {
+        EXPECT_EQ(FocusedName(), "NewGameButton") << "the 200-move challenge's card shows its start face";
+        engine::Node* hundred = Find("MoveChallengeSelectScene", "OneHundredMovesCard/StartFace");
+        ASSERT_NE(hundred, nullptr);
+        EXPECT_EQ(hundred->GetComponent<engine::OpacityGroup>()->alpha, 1);
+      }
+    }
 }
 
 TEST_F(Keyboard, LeftAndRightTurnTheSequenceCarousel) {

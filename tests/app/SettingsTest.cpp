@@ -92,6 +92,24 @@ TEST_F(Settings, ThePauseMenuOffersWhatFitsWhereItWasOpened) {
   EXPECT_EQ(Shown(), "GameRootScene");
 }
 
+// The achievements page, opened from the game-services page, leads back there by its button and by
+// the back key; the back key there goes on to the pause menu.
+TEST_F(Settings, TheAchievementsPageLeadsBackToTheGameServicesPage) {
+  OpenSettings();
+  Tap("PauseScene", "GameServicesButton");
+  ASSERT_TRUE(Settle("PauseScene_GameServices"));
+  for (const bool byKey : {false, true}) {
+    SCOPED_TRACE(byKey ? "back key" : "back button");
+    Tap("PauseScene_GameServices", "AchievementsButton");
+    ASSERT_TRUE(Settle("AchievementsScene")) << Shown();
+    if (byKey) PressBack();
+    else Tap("AchievementsScene", "BackButton");
+    ASSERT_TRUE(Settle("PauseScene_GameServices")) << Shown();
+  }
+  PressBack();
+  ASSERT_TRUE(Settle("PauseScene")) << Shown();
+}
+
 TEST_F(Settings, EachSwitchStoresOnOrOffAndTakesEffectAtOnce) {
   struct Case {
     const char* page;

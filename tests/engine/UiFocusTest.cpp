@@ -156,6 +156,37 @@ TEST_F(Focus, AnArrowWithNoButtonThatWayIsOfferedToTheScene) {
   EXPECT_EQ(Focused(), "B");
 }
 
+// A carousel's arrows: the scene takes them before the buttons, on the first press too, and the
+// ring then shows on the button the scene prefers; a lost focus goes there too while it can.
+TEST_F(Focus, AnArrowTheSceneTakesFirstActsAtOnceAndTheFocusGoesWhereTheScenePrefers) {
+  std::vector<Key> taken;
+  focus->arrowBeforeButtons = [&taken](Key k) {
+    if (k != Key::Left && k != Key::Right) return false;
+    taken.push_back(k);
+    return true;
+  };
+  Button* preferred = buttons["D"];
+  focus->preferredFocus = [&preferred] { return preferred; };
+  Press(Key::Right);
+  EXPECT_EQ(taken, (std::vector<Key>{Key::Right}));
+  EXPECT_TRUE(focus->RingVisible());
+  EXPECT_EQ(Focused(), "D");
+  Press(Key::Up);  // the buttons' arrows still move the focus
+  EXPECT_EQ(Focused(), "B");
+  Press(Key::Left);
+  EXPECT_EQ(taken, (std::vector<Key>{Key::Right, Key::Left}));
+  EXPECT_EQ(Focused(), "D") << "chosen afresh after the scene took the arrow";
+  preferred = buttons["C"];
+  scene.Frame(0.016);
+  EXPECT_EQ(Focused(), "C") << "while the scene settles, the focus follows what it prefers";
+  Press(Key::Enter);
+  EXPECT_EQ(clicks["C"], 1);
+  preferred = nullptr;
+  buttons["C"]->node().SetActive(false);
+  scene.Frame(0.016);
+  EXPECT_EQ(Focused(), "D") << "without a preferred button, the nearest";
+}
+
 TEST_F(Focus, AButtonThatShowsSomethingWhileHeldIsHeldAsLongAsItsKey) {
   // A held like the correct-order button; the other buttons take Enter as a click at once.
   std::vector<std::string> events;

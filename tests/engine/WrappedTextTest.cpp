@@ -56,6 +56,30 @@ TEST(WrappedText, BreaksBetweenWordsWithinTheWidth) {
     EXPECT_EQ(UiWrappedText::Wrap(c.text, c.width, Measure), c.lines) << c.name;
 }
 
+// Balanced, each paragraph keeps the number of lines it needs, and those lines are as even as that
+// number allows: no word stands alone on a last line when the lines before could take it.
+TEST(WrappedText, BalancedLinesAreAsEvenAsTheirNumberAllows) {
+  struct Case {
+    const char* name;
+    const char* text;
+    float width;
+    std::vector<std::string> greedy, balanced;
+  } cases[] = {
+      {"OneLineStaysOne", "TWO WORDS", 100, {"TWO WORDS"}, {"TWO WORDS"}},
+      {"AWordAloneGetsCompany", "PROGRESS AND SETTINGS WILL BE DELETED", 300,
+       {"PROGRESS AND SETTINGS WILL BE", "DELETED"}, {"PROGRESS AND SETTINGS", "WILL BE DELETED"}},
+      {"EachParagraphOnItsOwn", "ONE TWO THREE FOUR FIVE\nSHORT", 200,
+       {"ONE TWO THREE FOUR", "FIVE", "SHORT"}, {"ONE TWO THREE", "FOUR FIVE", "SHORT"}},
+      {"NoMoreLinesThanNeeded", "AAAA BBBB CCCC DDDD EEEE", 100,
+       {"AAAA BBBB", "CCCC DDDD", "EEEE"}, {"AAAA BBBB", "CCCC DDDD", "EEEE"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(UiWrappedText::Wrap(c.text, c.width, Measure), c.greedy);
+    EXPECT_EQ(UiWrappedText::WrapBalanced(c.text, c.width, Measure), c.balanced);
+  }
+}
+
 // Drawn on a full-size canvas (one pixel per canvas unit): the lines stand as a block in the
 // middle of the box at full size while they fit, and draw smaller when they would not.
 TEST(WrappedText, DrawsItsLinesCentredAndShrinksToFitTheBox) {

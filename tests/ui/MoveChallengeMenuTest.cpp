@@ -220,7 +220,7 @@ TEST_F(ChallengeMenu, TheResultSceneSaysWhetherTheChallengeWasPassed) {
   };
   const Case cases[] = {
       {"out of moves", 2, false, "OUT OF MOVES!", "2 OF 5 SHAPES SOLVED"},
-      {"passed", 4, true, "WELL DONE!", "CHALLENGE PASSED"},
+      {"passed", 4, true, "WELL DONE!", "50-MOVE CHALLENGE PASSED"},
   };
   auto& scene = *completedNode->GetComponent<LevelCompletedScene>();
   for (const Case& c : cases) {

@@ -10,9 +10,11 @@
 #include "progress/DailyRewardBehaviour.h"
 #include "progress/GameAdsControllerBehaviour.h"
 #include "services/DesktopAdvertService.h"
+#include "services/FacebookController.h"
 #include "tests/support/StubGameMode.h"
 #include "ui/DailyRewardScene.h"
 #include "ui/GUIResourcesContainer.h"
+#include "ui/HelpTextController.h"
 #include "ui/LootBoxContentController.h"
 #include "ui/LootBoxOpenScene2.h"
 #include "ui/PromotionPanel.h"
@@ -59,6 +61,14 @@ class Rewards : public MenuScene {
     return n ? n->GetComponent<engine::Button>() : nullptr;
   }
   DailyRewardScene& Daily() { return DailyRewardScene::Instance(); }
+  // Runs the opening scene until every box is open (at most 12 s); whether they all were.
+  bool OpenEveryBox() {
+    for (int i = 0; i < 60 * 12; ++i) {
+      if (LootBoxContentController::Instance().AllOpened()) return true;
+      Frames(1);
+    }
+    return false;
+  }
   Node& DailyNode() { return DailyRewardScene::Instance().node(); }
 
   services::DesktopAdvertService adverts;
@@ -162,7 +172,7 @@ TEST_F(Rewards, APromotionShowsASequenceAheadOrATip) {
   EXPECT_EQ(p.tipLines[0]->text, "COME BACK EVERY DAY");
 }
 
-// Day 3 of a streak in German: "3. TAG" in a box 430 wide, and only the second chest.
+// Day 3 of a streak in German: "3. TAG" in a box 430 wide, and only the third day's chest.
 TEST_F(Rewards, TheDayLabelAndChestFollowTheStreakInThePlayersLanguage) {
   struct Case {
     const char* lang;
@@ -171,8 +181,8 @@ TEST_F(Rewards, TheDayLabelAndChestFollowTheStreakInThePlayersLanguage) {
     float width;
     int chest;
   } cases[] = {
-      {"de", 3, "3. TAG", 430, 1}, {"fr", 2, "2ÈME JOUR", 480, 0}, {"fi", 7, "7. PÄIVÄ", 520, 3},
-      {"es", 4, "CUARTO DÍA", 470, 2}, {"xx", 5, "FIFTH DAY", 430, 2},  // a language the game does not speak
+      {"de", 3, "3. TAG", 430, 2}, {"fr", 2, "2ÈME JOUR", 480, 1}, {"fi", 7, "7. PÄIVÄ", 520, 6},
+      {"es", 4, "CUARTO DÍA", 470, 3}, {"xx", 5, "FIFTH DAY", 430, 4},  // a language the game does not speak
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lang);
@@ -186,7 +196,33 @@ TEST_F(Rewards, TheDayLabelAndChestFollowTheStreakInThePlayersLanguage) {
     EXPECT_EQ(dayBox.GetComponentInChildren<engine::UiText>()->text, c.label);
     EXPECT_FLOAT_EQ(dayBox.GetComponent<engine::UiImage>()->size.x, c.width);
     EXPECT_FLOAT_EQ(dayBox.GetComponent<engine::UiImage>()->size.y, 108);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(Daily().chests[i]->ActiveSelf(), i == c.chest) << "chest " << i;
+    ASSERT_EQ(Daily().chests.size(), 7u);
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(Daily().chests[i]->ActiveSelf(), i == c.chest) << "chest " << i;
+  }
+}
+
+// Each day's chest shows the boxes that day gives, of their kind (days 1 to 3 silver, 4 to 7 gold;
+// one, one, two, one, two, two, two), and the last day of the streak has a picture of its own.
+TEST_F(Rewards, EachDaysChestShowsTheBoxesThatDayGives) {
+  const auto& silver = GUIResourcesContainer::Instance().GetBoxSprites(LootBoxType::NORMAL).lid;
+  const auto& gold = GUIResourcesContainer::Instance().GetBoxSprites(LootBoxType::EXPENSIVE).lid;
+  ASSERT_EQ(Daily().chests.size(), 7u);
+  for (int day = 1; day <= 7; ++day) {
+    SCOPED_TRACE("day " + std::to_string(day));
+    const progress::DailyRewardBehaviour::Boxes given = progress::DailyRewardBehaviour::RewardOf(day, false);
+    int silverLids = 0, goldLids = 0, otherLids = 0;
+    std::vector<engine::UiImage*> images;
+    Daily().chests[static_cast<size_t>(day - 1)]->GetComponentsInChildren(images);
+    for (engine::UiImage* image : images) {
+      if (image->node().Name() != "Lid") continue;
+      if (image->sprite == silver) ++silverLids;
+      else if (image->sprite == gold) ++goldLids;
+      else ++otherLids;
+    }
+    EXPECT_EQ(silverLids, given.normal);
+    EXPECT_EQ(goldLids, given.expensive);
+    EXPECT_EQ(otherLids, 0);
+    EXPECT_EQ(Daily().chests[static_cast<size_t>(day - 1)]->FindDeep("Crown") != nullptr, day == 7);
   }
 }
 
@@ -223,17 +259,48 @@ TEST_F(Rewards, TheDailyRewardComesAfterTheSplashAndIsOpened) {
     }
     EXPECT_EQ(PuzzlePlayerStats::normalChestCount.GetTotal(), c.boxes);
     EXPECT_EQ(Shown(), "LootBoxOpenScene2");
-    ASSERT_TRUE([&] {
-      for (int i = 0; i < 60 * 12; ++i) {
-        if (LootBoxContentController::Instance().AllOpened()) return true;
-        Frames(1);
-      }
-      return false;
-    }());
+    ASSERT_TRUE(OpenEveryBox());
     Seconds(0.6f);
     Tap(*LootBoxContentController::Instance().screen);
     EXPECT_EQ(Shown(), "ModeSelectScene") << "the opening returns to the mode menu";
     EXPECT_FALSE(progress::DailyRewardBehaviour::Instance().ShouldGiveDailyReward()) << "one a day";
+  }
+}
+
+// The gold box of a share is opened over the menu whose help area offered it, and the opening
+// returns to that menu whatever was played before (it went to the played mode's menu).
+TEST_F(Rewards, TheBoxOfAShareReturnsToTheMenuItWasOpenedFrom) {
+  struct Case {
+    const char* menu;
+    game::GameModeType played;
+  } cases[] = {
+      {"ModeSelectScene", game::GameModeType::NONE},         {"ModeSelectScene", game::GameModeType::NORMAL},
+      {"ModeSelectScene", game::GameModeType::TWENTYMOVE},   {"LevelSelectScene", game::GameModeType::TWENTYMOVE},
+      {"MoveChallengeSelectScene", game::GameModeType::NORMAL},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.menu) + " after " + std::string(game::GameModeTypeName(c.played)));
+    prefs.DeleteAll();
+    if (c.played != game::GameModeType::NONE) {
+      auto mode = std::make_shared<testsupport::StubGameMode>(c.played, model::SequenceLoader::FindSequence(2));
+      mode->startAnnounces = false;
+      controller->StartMode(mode);
+    }
+    HistoryApi::RootChangeTo<ModeSelectScene>();
+    Node* menu = modeNode;
+    if (std::string(c.menu) == "LevelSelectScene") HistoryApi::ChangeTo<LevelSelectScene>(), menu = levelNode;
+    if (std::string(c.menu) == "MoveChallengeSelectScene") HistoryApi::ChangeTo<MoveChallengeSelectScene>(), menu = challengeNode;
+    Seconds(0.5f);
+    ASSERT_EQ(Shown(), c.menu);
+    services::ShareResult shared;
+    shared.postId = "mavrel-2024-05-01.png";
+    menu->FindDeep("HelpArea")->GetComponent<HelpTextController>()->HandleResult(shared);
+    Seconds(HelpTextController::NOTICE_SECONDS + 0.5f);
+    ASSERT_EQ(Shown(), "LootBoxOpenScene2");
+    ASSERT_TRUE(OpenEveryBox());
+    Seconds(0.6f);
+    Tap(*LootBoxContentController::Instance().screen);
+    EXPECT_EQ(Shown(), c.menu);
   }
 }
 

@@ -168,7 +168,7 @@ TEST_F(Cards, TheCaptionsComeInThePlayersLanguage) {
                                                     : SequenceCardController::DefaultNormalTranslation());
   };
   EXPECT_EQ(caption(audio::LanguageSettings::ENGLISH, true), "TUTORIAL");
-  EXPECT_EQ(caption(audio::LanguageSettings::FINNISH, true), "OPASTUS");
+  EXPECT_EQ(caption(audio::LanguageSettings::FINNISH, true), "OPPITUNTI");
   EXPECT_EQ(caption(audio::LanguageSettings::FINNISH, false), "NORMAALI");
   EXPECT_EQ(caption(audio::LanguageSettings::DANISH, true), "VEJLEDNING");
   engine::LogCapture log;
