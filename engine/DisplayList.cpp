@@ -282,8 +282,7 @@ bool DisplayList::SaveScreenshot(const std::string& path) {
   return false;
 }
 
-void DisplayList::Draw(const Call& c, const PixelRect* area) {
-  Renderer& r = *target_;
+void DisplayList::Draw(Renderer& r, const Call& c, const PixelRect* area) {
   switch (c.kind) {
     case Kind::Clear:
       // A clear ignores the clip; inside an area it is an unblended fill of the area.
@@ -306,6 +305,12 @@ void DisplayList::Replay() {
   // been set and cleared before them.
   target_->ClearClip();
   for (size_t i = firstShown_; i < calls_.size(); ++i) Draw(calls_[i], nullptr);
+}
+
+void DisplayList::ReplayEveryCall(Renderer& other) const {
+  other.ClearClip();
+  for (const Call& c : calls_) Draw(other, c, nullptr);
+  other.ClearClip();
 }
 
 void DisplayList::PrepareHidden() {

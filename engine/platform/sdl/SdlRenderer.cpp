@@ -660,7 +660,7 @@ SDL_Texture* SdlRenderer::SvgTexture(const std::string& file, int width, int hei
   }
 
   const bool steady = std::find(sizes.lastFrame.begin(), sizes.lastFrame.end(), size) != sizes.lastFrame.end();
-  if (whole && !steady) {
+  if (whole && !steady && !exactArt_) {
     const bool animating = !sizes.lastFrame.empty();
     findOthers();
     if (larger || (smaller && animating)) {
@@ -985,6 +985,16 @@ bool WritePng(SDL_Surface* surface, const std::string& path, std::string& error)
 }
 
 }  // namespace
+
+bool SdlRenderer::ReadPixels(std::vector<uint32_t>& argb) {
+  argb.resize(static_cast<size_t>(Width()) * static_cast<size_t>(Height()));
+  if (argb.empty()) return true;
+  if (SDL_RenderReadPixels(renderer_.get(), nullptr, PIXEL_FORMAT, argb.data(), Width() * 4) != 0) {
+    Log::Error(std::string("Could not read the picture: ") + SDL_GetError());
+    return false;
+  }
+  return true;
+}
 
 bool SdlRenderer::SaveScreenshot(const std::string& path) {
   const int w = Width(), h = Height();
