@@ -389,6 +389,9 @@ void SdlRenderer::FillVerticalGradient(const Rect& rect, Color top, Color bottom
       if (!SDL_IntersectRect(&shown, &bounds, &shown)) return;
       if (clip_ && !SDL_IntersectRect(&shown, &*clip_, &shown)) return;
       SDL_RenderFlush(renderer_.get());
+      // The picture's own clip is whatever SDL's renderer last drew with (it sets it lazily, for
+      // its next command): the rows are clipped above, and filled whole.
+      SDL_SetClipRect(surface_.get(), nullptr);
       for (int y = shown.y; y < shown.y + shown.h; ++y) {
         const SDL_Rect row{shown.x, y, shown.w, 1};
         SDL_FillRect(surface_.get(), &row, GradientTexel(t, b, y - r.y, r.h));
