@@ -164,7 +164,8 @@ void DisplayList::Add(Call call) {
   call.clip = clip_;
   call.reach = Reach(call);
   call.cover = Cover(call);
-  if (!clipped_ && CoversOutput(call)) firstShown_ = calls_.size();
+  // A clear fills the whole output whatever the clip; other calls cover it only unclipped.
+  if ((!clipped_ || call.kind == Kind::Clear) && CoversOutput(call)) firstShown_ = calls_.size();
   calls_.push_back(call);
 }
 
@@ -301,9 +302,11 @@ void DisplayList::Draw(Renderer& r, const Call& c, const PixelRect* area) {
 
 void DisplayList::Replay() {
   if (!target_) return;
-  // The clip in force where the replay starts: the covers are never clipped, but a clip may have
-  // been set and cleared before them.
-  target_->ClearClip();
+  // The clip in force where the replay starts (a clear is drawn whole, but a clip set before it
+  // holds for the calls after it).
+  const PixelRect clip = firstShown_ < calls_.size() ? calls_[firstShown_].clip : Output();
+  if (clip == Output()) target_->ClearClip();
+  else target_->SetClip(clip.ToRect());
   for (size_t i = firstShown_; i < calls_.size(); ++i) Draw(calls_[i], nullptr);
 }
 

@@ -1,5 +1,8 @@
 #include "engine/RenderContext.h"
 
+#include <cmath>
+
+#include "engine/Canvas.h"
 #include "engine/Component.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
@@ -30,6 +33,14 @@ void RenderNode(Node& node, RenderContext& ctx) {
 void RenderTree(Scene& scene, Renderer& renderer) {
   RenderContext ctx{renderer, scene};
   if (!scene.Root().ActiveSelf()) return;
+  // Nothing is drawn outside the 9:16 frame that the canvas and the camera share: a window of
+  // another shape shows bars beside or above and below it, in the colour the camera clears to.
+  float scale;
+  Vec2 offset;
+  Canvas::Fit(renderer.Width(), renderer.Height(), scale, offset);
+  const Rect frame{offset.x, offset.y, Canvas::REFERENCE_WIDTH * scale, Canvas::REFERENCE_HEIGHT * scale};
+  const bool letterboxed = std::lround(frame.x) > 0 || std::lround(frame.y) > 0;
+  if (letterboxed) renderer.PushClip(frame);
   RenderNode(scene.Root(), ctx);
   renderer.ResetClips();
 }

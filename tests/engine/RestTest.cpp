@@ -232,3 +232,26 @@ TEST(DisplayListTest, CallsHiddenByAnOpaqueCoverOfTheWholeOutputAreNotReplayed) 
   list.FillRect({1, 0, 10, 10}, Color{1, 1, 1, 1});
   EXPECT_NE(list.Fingerprint(), first);
 }
+
+// A window of another shape draws inside the letterboxed frame's clip: a clear under that clip
+// still fills the whole output, so what came before it stays hidden, and the calls after it are
+// replayed within the clip that holds for them.
+TEST(DisplayListTest, AClearUnderTheFramesClipHidesWhatCameBeforeAndKeepsTheClip) {
+  struct ClipTarget : PixelTarget {
+    void Clear(Color) override { calls.push_back("clear"); }
+    void SetClip(const Rect& r) override {
+      calls.push_back("clip " + std::to_string(static_cast<int>(r.x)) + "," + std::to_string(static_cast<int>(r.w)));
+    }
+    void ClearClip() override { calls.push_back("unclip"); }
+  } target;
+  DisplayList list;
+  list.Begin(target);
+  list.FillRect({0, 0, 10, 10}, Color{1, 1, 1, 1});
+  list.SetClip({420, 0, 240, 1920});
+  list.Clear(Color{0, 0, 0, 1});
+  list.FillRect({0, 0, 1080, 1920}, Color{1, 1, 1, 1});
+  list.ClearClip();
+  EXPECT_EQ(list.HiddenCount(), 2u);
+  list.Replay();
+  EXPECT_EQ(target.calls, (std::vector<std::string>{"clip 420,240", "clear", "rect", "unclip"}));
+}

@@ -12,6 +12,7 @@
 #include "core/Globals.h"
 #include "devtools/ChallengePlan.h"
 #include "devtools/ModePlans.h"
+#include "engine/Camera.h"
 #include "engine/Platform.h"
 #include "game/TimeCounter.h"
 #include "progress/PuzzlePlayerStats.h"
@@ -33,6 +34,7 @@ const windowtest::Shape SHAPES[] = {{270, 480, "Portrait"}, {640, 360, "Wide"}};
 struct WindowDrawing : apptest::PlayedGame, ::testing::WithParamInterface<windowtest::Shape> {
   std::unique_ptr<windowtest::PictureOracle> oracle;
   long frame = 0;
+  long barFaults = 0;
 
   WindowDrawing() : PlayedGame(Later{}) {}
 
@@ -60,6 +62,9 @@ struct WindowDrawing : apptest::PlayedGame, ::testing::WithParamInterface<window
     watch = [this] {
       const std::string difference = oracle->Check(++frame, Shown(), scene->ChangedAreas());
       if (!difference.empty() && oracle->Mismatches() <= 3) ADD_FAILURE() << difference;
+      // Outside the letterboxed frame there is only the camera's clear colour.
+      const std::string bars = oracle->CheckBars(frame, Shown(), scene->MainCamera()->background);
+      if (!bars.empty() && ++barFaults <= 3) ADD_FAILURE() << bars;
     };
   }
   bool RunToTheEnd(double seconds) {

@@ -1,9 +1,12 @@
 #include "tests/window/PictureOracle.h"
 
+#include "engine/Canvas.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 #include <utility>
@@ -121,6 +124,29 @@ std::string PictureOracle::Check(long frame, const std::string& scene,
       << (changedAreas.empty() ? "the whole picture" : Describe(changedAreas));
   if (++mismatches_ <= PICTURES_WRITTEN) out << "; " << WritePictures(frame, differ);
   return out.str();
+}
+
+std::string PictureOracle::CheckBars(long frame, const std::string& scene, engine::Color clear) {
+  const int w = whole_->Width(), h = whole_->Height();
+  float scale;
+  engine::Vec2 offset;
+  engine::Canvas::Fit(w, h, scale, offset);
+  // The frame's edges on whole pixels, as drawing rounds them.
+  const engine::PixelRect inside{static_cast<int>(std::lround(offset.x)), static_cast<int>(std::lround(offset.y)),
+                                static_cast<int>(std::lround(offset.x + engine::Canvas::REFERENCE_WIDTH * scale)),
+                                static_cast<int>(std::lround(offset.y + engine::Canvas::REFERENCE_HEIGHT * scale))};
+  if (wholePixels_.size() != static_cast<size_t>(w) * static_cast<size_t>(h)) return {};
+  auto byte = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  const uint32_t bar = (byte(clear.r) << 16) | (byte(clear.g) << 8) | byte(clear.b);
+  std::vector<uint32_t> expected(wholePixels_);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (x < inside.x0 || x >= inside.x1 || y < inside.y0 || y >= inside.y1)
+        expected[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] = bar;
+  const std::vector<engine::PixelRect> drawn = Differences(wholePixels_, expected, w, h);
+  if (drawn.empty()) return {};
+  return "frame " + std::to_string(frame) + " in " + scene + ": drawn outside the letterboxed frame " +
+         Describe({inside}) + " in " + Describe(drawn);
 }
 
 std::string PictureOracle::WritePictures(long frame, const std::vector<engine::PixelRect>& differ) {

@@ -44,6 +44,9 @@ class PictureOracle {
   // Compares the two pictures after a frame: empty when they agree, else what differs and where
   // (the pictures of the first few frames that differ are written out, the rest only counted).
   std::string Check(long frame, const std::string& scene, const std::vector<engine::PixelRect>& changedAreas);
+  // After Check of a frame: whether its whole redraw shows nothing but `clear` outside the
+  // letterboxed 9:16 frame of the canvas (empty when it does, else where it does not).
+  std::string CheckBars(long frame, const std::string& scene, engine::Color clear);
   // Frames compared, and those that differed.
   long Compared() const { return compared_; }
   long Mismatches() const { return mismatches_; }
