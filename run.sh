@@ -10,7 +10,7 @@ PACKAGES=(build-essential cmake ninja-build pkg-config
   libsqlite3-dev libsystemd-dev libspdlog-dev libfmt-dev libcli11-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev librsvg2-bin file desktop-file-utils appstream
-  libpng-dev xvfb xdotool)
+  libpng-dev libx11-dev xvfb xdotool)
 
 missing=()
 for p in "${PACKAGES[@]}"; do
