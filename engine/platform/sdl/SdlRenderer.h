@@ -132,7 +132,9 @@ class SdlRenderer final : public Renderer {
   SdlLibraries libraries_;
   SurfacePtr surface_;     // the software picture (off-screen, or shown through a window surface)
   SDL_Window* surfaceWindow_ = nullptr;  // the window a software picture is shown in
-  std::vector<SDL_Rect> shownRects_;     // kept between frames, so showing allocates nothing
+  std::vector<SDL_Rect> areaRects_, shownRects_;  // kept between frames, so showing allocates nothing
+  SDL_Surface* shownSurface_ = nullptr;  // the window surface last shown into, and its size
+  int shownW_ = 0, shownH_ = 0;
   RendererPtr renderer_;
   TexturePtr frame_;       // the window's frame texture; empty when drawing straight to the window
   bool window_ = false;
