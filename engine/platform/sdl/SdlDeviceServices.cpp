@@ -125,8 +125,11 @@ bool SdlDeviceServices::SetClipboardText(const std::string& text) {
   return false;
 }
 
+// A picture is drawn to be kept: its art is always made at its own size, never stood in for.
 std::unique_ptr<Renderer> SdlDeviceServices::CreatePictureRenderer(int width, int height) {
-  return SdlRenderer::Offscreen(width, height);
+  std::unique_ptr<SdlRenderer> picture = SdlRenderer::Offscreen(width, height);
+  if (picture) picture->DrawArtExactly();
+  return picture;
 }
 
 }  // namespace mavrel::engine::sdl

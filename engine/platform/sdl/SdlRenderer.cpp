@@ -1022,7 +1022,19 @@ bool SdlRenderer::SaveScreenshot(const std::string& path) {
     Log::Error("Could not save screenshot " + path + ": " + SDL_GetError());
     return false;
   }
-  if (SDL_RenderReadPixels(renderer_.get(), nullptr, PIXEL_FORMAT, shot->pixels, shot->pitch) != 0) {
+  if (surfaceWindow_) {
+    // What the window shows: the picture as it was handed to the window, not the one drawn into.
+    SDL_Surface* shown = SDL_GetWindowSurface(surfaceWindow_);
+    const bool lock = shown && SDL_MUSTLOCK(shown) && SDL_LockSurface(shown) == 0;
+    const int cw = shown ? std::min(w, shown->w) : 0, ch = shown ? std::min(h, shown->h) : 0;
+    const bool read = shown && SDL_ConvertPixels(cw, ch, shown->format->format, shown->pixels, shown->pitch, PIXEL_FORMAT,
+                                                 shot->pixels, shot->pitch) == 0;
+    if (lock) SDL_UnlockSurface(shown);
+    if (!read) {
+      Log::Error("Could not save screenshot " + path + ": could not read the window: " + SDL_GetError());
+      return false;
+    }
+  } else if (SDL_RenderReadPixels(renderer_.get(), nullptr, PIXEL_FORMAT, shot->pixels, shot->pitch) != 0) {
     Log::Error("Could not save screenshot " + path + ": could not read the frame: " + SDL_GetError());
     return false;
   }
