@@ -1,7 +1,5 @@
 #include "engine/RenderContext.h"
 
-#include <cmath>
-
 #include "engine/Canvas.h"
 #include "engine/Component.h"
 #include "engine/Node.h"
@@ -35,12 +33,9 @@ void RenderTree(Scene& scene, Renderer& renderer) {
   if (!scene.Root().ActiveSelf()) return;
   // Nothing is drawn outside the 9:16 frame that the canvas and the camera share: a window of
   // another shape shows bars beside or above and below it, in the colour the camera clears to.
-  float scale;
-  Vec2 offset;
-  Canvas::Fit(renderer.Width(), renderer.Height(), scale, offset);
-  const Rect frame{offset.x, offset.y, Canvas::REFERENCE_WIDTH * scale, Canvas::REFERENCE_HEIGHT * scale};
-  const bool letterboxed = std::lround(frame.x) > 0 || std::lround(frame.y) > 0;
-  if (letterboxed) renderer.PushClip(frame);
+  const PixelRect frame = Canvas::FramePixels(renderer.Width(), renderer.Height());
+  const bool letterboxed = frame != PixelRect{0, 0, renderer.Width(), renderer.Height()};
+  if (letterboxed) renderer.PushClip(frame.ToRect());
   RenderNode(scene.Root(), ctx);
   renderer.ResetClips();
 }

@@ -128,13 +128,7 @@ std::string PictureOracle::Check(long frame, const std::string& scene,
 
 std::string PictureOracle::CheckBars(long frame, const std::string& scene, engine::Color clear) {
   const int w = whole_->Width(), h = whole_->Height();
-  float scale;
-  engine::Vec2 offset;
-  engine::Canvas::Fit(w, h, scale, offset);
-  // The frame's edges on whole pixels, as drawing rounds them.
-  const engine::PixelRect inside{static_cast<int>(std::lround(offset.x)), static_cast<int>(std::lround(offset.y)),
-                                static_cast<int>(std::lround(offset.x + engine::Canvas::REFERENCE_WIDTH * scale)),
-                                static_cast<int>(std::lround(offset.y + engine::Canvas::REFERENCE_HEIGHT * scale))};
+  const engine::PixelRect inside = engine::Canvas::FramePixels(w, h);
   if (wholePixels_.size() != static_cast<size_t>(w) * static_cast<size_t>(h)) return {};
   auto byte = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
   const uint32_t bar = (byte(clear.r) << 16) | (byte(clear.g) << 8) | byte(clear.b);
