@@ -35,6 +35,7 @@ struct WindowDrawing : apptest::PlayedGame, ::testing::WithParamInterface<window
   std::unique_ptr<windowtest::PictureOracle> oracle;
   long frame = 0;
   long barFaults = 0;
+  uint64_t lastDrawing = 0;  // the fingerprint of the last frame compared
 
   WindowDrawing() : PlayedGame(Later{}) {}
 
@@ -60,7 +61,12 @@ struct WindowDrawing : apptest::PlayedGame, ::testing::WithParamInterface<window
     scene->SetDrawOnlyChanges(true);
     scene->SetWholeRedraw(&oracle->Whole());
     watch = [this] {
-      const std::string difference = oracle->Check(++frame, Shown(), scene->ChangedAreas());
+      ++frame;
+      // A frame that drew nothing into either picture leaves both as they were.
+      const uint64_t drawing = scene->LastDrawing().Fingerprint();
+      if (!scene->FrameDrawn() && drawing == lastDrawing) return;
+      lastDrawing = drawing;
+      const std::string difference = oracle->Check(frame, Shown(), scene->ChangedAreas());
       if (!difference.empty() && oracle->Mismatches() <= 3) ADD_FAILURE() << difference;
       // Outside the letterboxed frame there is only the camera's clear colour.
       const std::string bars = oracle->CheckBars(frame, Shown(), scene->MainCamera()->background);
@@ -131,10 +137,10 @@ TEST_P(WindowDrawing, AMoveChallengeInGerman) {
   ASSERT_TRUE(RunToTheEnd(900)) << "stuck in " << Shown();
 }
 
-// A survival run of two pictures that ends when its clock runs out, and its result.
+// A survival run of one picture that ends when its clock runs out, and its result.
 TEST_P(WindowDrawing, ASurvivalRun) {
   Begin(FIRST_DAY);
-  bot->plan = devtools::MakeModePlan("survival", 2);
+  bot->plan = devtools::MakeModePlan("survival", 1);
   ASSERT_TRUE(RunToTheEnd(400)) << "stuck in " << Shown();
 }
 

@@ -115,6 +115,7 @@ std::string PictureOracle::Check(long frame, const std::string& scene,
   ++compared_;
   if (!kept_->ReadPixels(keptPixels_) || !whole_->ReadPixels(wholePixels_))
     return "frame " + std::to_string(frame) + ": the pictures could not be read";
+  if (keptPixels_ == wholePixels_) return {};  // alpha and all
   const std::vector<engine::PixelRect> differ =
       Differences(keptPixels_, wholePixels_, kept_->Width(), kept_->Height(), kept_->StandInAreas());
   if (differ.empty()) return {};
@@ -132,12 +133,18 @@ std::string PictureOracle::CheckBars(long frame, const std::string& scene, engin
   if (wholePixels_.size() != static_cast<size_t>(w) * static_cast<size_t>(h)) return {};
   auto byte = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
   const uint32_t bar = (byte(clear.r) << 16) | (byte(clear.g) << 8) | byte(clear.b);
-  std::vector<uint32_t> expected(wholePixels_);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x)
-      if (x < inside.x0 || x >= inside.x1 || y < inside.y0 || y >= inside.y1)
-        expected[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] = bar;
-  const std::vector<engine::PixelRect> drawn = Differences(wholePixels_, expected, w, h);
+  // The bars above, below, left and right of the frame; in each, where anything else shows.
+  const engine::PixelRect bars[] = {{0, 0, w, inside.y0}, {0, inside.y1, w, h}, {0, inside.y0, inside.x0, inside.y1},
+                                    {inside.x1, inside.y0, w, inside.y1}};
+  std::vector<engine::PixelRect> drawn;
+  for (const engine::PixelRect& b : bars) {
+    engine::PixelRect found;
+    for (int y = b.y0; y < b.y1; ++y)
+      for (int x = b.x0; x < b.x1; ++x)
+        if ((wholePixels_[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] & RGB) != bar)
+          found = found.Union({x, y, x + 1, y + 1});
+    if (!found.Empty()) drawn.push_back(found);
+  }
   if (drawn.empty()) return {};
   return "frame " + std::to_string(frame) + " in " + scene + ": drawn outside the letterboxed frame " +
          Describe({inside}) + " in " + Describe(drawn);
