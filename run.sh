@@ -12,7 +12,7 @@ mode="${1:-play}"
 PACKAGES=(build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev
   libsqlite3-dev libsystemd-dev libspdlog-dev libfmt-dev libcli11-dev nlohmann-json3-dev
-  librsvg2-bin file libpng-dev)
+  librsvg2-bin file libpng-dev libx11-dev)
 # What playing, the tests, the benchmarks and CI's checks need besides.
 if [ "$mode" != package ]; then
   PACKAGES+=(fonts-dejavu-core libgtest-dev libgmock-dev googletest libbenchmark-dev

@@ -63,8 +63,11 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
   cli.add_option("--lang", out.lang, "Interface language: da, en, fi, fr, de, pt or es")
       ->check(CLI::IsMember(std::vector<std::string>(LANGUAGES.begin(), LANGUAGES.end())));
   cli.add_option("--screenshot", out.screenshot, "Write a PNG of a frame to FILE");
-  cli.add_option("--at-frame", out.atFrame, "The frame --screenshot takes (default: the last)")
-      ->check(POSITIVE_WHOLE);
+  cli.add_option("--at-frame", out.atFrames,
+                 "The frame --screenshot takes (default: the last); given more than once, a picture of each, "
+                 "named with its frame")
+      ->check(POSITIVE_WHOLE)
+      ->allow_extra_args(false);
   cli.add_option("--replay", out.replay, "Scripted input file (headless)")->check(CLI::ExistingFile);
   cli.add_option("--log-level", logLevel, "debug, info, warning, error or off")
       ->check(CLI::IsMember({"debug", "info", "warning", "warn", "error", "off"}));
@@ -142,13 +145,15 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     std::cerr << "mavrel: --level-creator opens its own scene; it cannot go with " << other << "\n";
     return 2;
   }
-  if (out.atFrame > 0 && out.screenshot.empty()) {
+  if (!out.atFrames.empty() && out.screenshot.empty()) {
     std::cerr << "mavrel: --at-frame needs --screenshot\n";
     return 2;
   }
-  if (out.atFrame > 0 && out.frames > 0 && out.atFrame > out.frames) {
-    std::cerr << "mavrel: --at-frame " << out.atFrame << " is after the last frame (--frames " << out.frames << ")\n";
-    return 2;
+  for (long atFrame : out.atFrames) {
+    if (out.frames > 0 && atFrame > out.frames) {
+      std::cerr << "mavrel: --at-frame " << atFrame << " is after the last frame (--frames " << out.frames << ")\n";
+      return 2;
+    }
   }
   return std::nullopt;
 }

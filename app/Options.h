@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -19,7 +20,7 @@ struct Options {
   std::optional<engine::DateTime> now;
   std::string lang;             // empty: the stored choice or the system language
   std::string screenshot;
-  long atFrame = -1;
+  std::vector<long> atFrames;   // the frames --screenshot pictures (none: the last)
   std::string replay;
   engine::LogLevel logLevel = engine::LogLevel::Info;
   std::string contactSheet;     // developer: PNG of every picture's thumbnail

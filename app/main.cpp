@@ -1,4 +1,5 @@
 // The mavrel program: parses the options, opens the store, builds the scene and runs the loop.
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -166,9 +167,9 @@ int main(int argc, char** argv) {
   engine::RunOptions run;
   run.frames = options.frames;
   run.screenshot = options.screenshot;
-  run.screenshotFrame = options.atFrame;
+  run.screenshotFrames = options.atFrames;
   if (options.headless && run.frames < 0 && !run.screenshot.empty())
-    run.frames = run.screenshotFrame > 0 ? run.screenshotFrame : 90;
+    run.frames = options.atFrames.empty() ? 90 : *std::max_element(options.atFrames.begin(), options.atFrames.end());
   engine::Application application(*backend, scene);
   if (options.autoplay) {
     auto& bot = scene.Root().AddChild("AutoplayBot").AddComponent<devtools::AutoplayBot>();

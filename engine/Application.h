@@ -5,10 +5,16 @@
 // time that passed while resting reaches the scene in one frame that takes no input and draws
 // nothing, so clocks, timers and waits catch up; then the next frame runs as usual. Headless runs
 // never rest: every frame runs at the fixed step, as tests expect.
+//
+// A screenshot in a window is what the window shows (it draws as it always does, only where frames
+// change), and beside it the same frame drawn whole: the two must be equal. It is taken at the
+// first frame from the one asked for whose art is all made (no stand-in and nothing being made).
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/FrameStats.h"
 #include "engine/Platform.h"
@@ -17,10 +23,16 @@
 namespace mavrel::engine {
 
 struct RunOptions {
-  long frames = -1;           // stop after this many frames; -1 runs until the game quits
-  std::string screenshot;     // PNG written after frame `screenshotFrame`
-  long screenshotFrame = -1;  // -1: the last frame
+  long frames = -1;        // stop after this many frames; -1 runs until the game quits
+  std::string screenshot;  // PNG written after each frame of `screenshotFrames`
+  // The frames pictured (none: the last); with more than one, each picture's name carries its
+  // frame ("shot.png" becomes "shot-600.png").
+  std::vector<long> screenshotFrames;
 };
+
+// The name of a picture of frame `frame` when `several` are taken, and of a picture's whole redraw
+// ("shot.png", 600: "shot-600.png"; whole: "shot-600-whole.png").
+std::string ScreenshotPath(const std::string& path, long frame, bool several, bool whole = false);
 
 class Application {
  public:
@@ -47,6 +59,9 @@ class Application {
   // Sleeps while the scene needs no frame and no input comes; then lets the scene catch up.
   void Rest();
   bool WriteScreenshot();
+  // In a window that takes screenshots, the scene draws every frame whole into `whole_` too, at
+  // the window's size.
+  void FollowWholeRedraw(Renderer& window);
 
   Backend& backend_;
   Scene& scene_;
@@ -54,8 +69,11 @@ class Application {
   long undrawn_ = 0;
   bool shownFirst_ = false;
   bool resting_ = false;
-  std::string shotPath_;  // the screenshot to take before the next frame is shown
+  std::string shotPath_;  // the screenshot to take at the next frame it can be taken
   bool shotFailed_ = false;
+  long shotsTaken_ = 0;
+  bool windowShots_ = false;       // screenshots of a window drawn only where it changes
+  std::unique_ptr<Renderer> whole_;  // there, every frame drawn whole
 };
 
 }  // namespace mavrel::engine

@@ -1,6 +1,7 @@
 #include "engine/Canvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/RenderContext.h"
 
@@ -16,6 +17,16 @@ Vec2 Canvas::ScreenToCanvas(Vec2 screen, int width, int height) {
   Vec2 offset;
   Fit(width, height, scale, offset);
   return (screen - offset) / scale;
+}
+
+PixelRect Canvas::FramePixels(int width, int height) {
+  float scale;
+  Vec2 offset;
+  Fit(width, height, scale, offset);
+  if (offset.x < 1 && offset.y < 1) return {0, 0, width, height};
+  return {static_cast<int>(std::lround(offset.x)), static_cast<int>(std::lround(offset.y)),
+          static_cast<int>(std::lround(offset.x + REFERENCE_WIDTH * scale)),
+          static_cast<int>(std::lround(offset.y + REFERENCE_HEIGHT * scale))};
 }
 
 void Canvas::OnRender(RenderContext& ctx) {

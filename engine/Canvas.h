@@ -19,6 +19,9 @@ class Canvas : public Component {
   static void Fit(int width, int height, float& scale, Vec2& offset);
   // An output pixel to canvas units.
   static Vec2 ScreenToCanvas(Vec2 screen, int width, int height);
+  // The output pixels the letterboxed frame of the canvas covers, its edges rounded as drawing
+  // rounds them; the whole output when the bars round it would be thinner than a pixel.
+  static PixelRect FramePixels(int width, int height);
 
  private:
   float savedScale_ = 1;

@@ -13,11 +13,13 @@ void ClipToSprite::OnRender(RenderContext& ctx) {
   int W = ctx.renderer.Width(), H = ctx.renderer.Height();
   Vec2 topLeft = cam->WorldToScreen({wr.x, wr.y + wr.h, 0}, W, H);
   Vec2 bottomRight = cam->WorldToScreen({wr.x + wr.w, wr.y, 0}, W, H);
-  ctx.renderer.SetClip({topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y});
+  ctx.renderer.PushClip({topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y});
+  pushed_ = true;
 }
 
 void ClipToSprite::OnRenderEnd(RenderContext& ctx) {
-  if (area) ctx.renderer.ClearClip();
+  if (pushed_) ctx.renderer.PopClip();
+  pushed_ = false;
 }
 
 }  // namespace mavrel::engine

@@ -164,7 +164,8 @@ void DisplayList::Add(Call call) {
   call.clip = clip_;
   call.reach = Reach(call);
   call.cover = Cover(call);
-  if (!clipped_ && CoversOutput(call)) firstShown_ = calls_.size();
+  // A clear fills the whole output whatever the clip; other calls cover it only unclipped.
+  if ((!clipped_ || call.kind == Kind::Clear) && CoversOutput(call)) firstShown_ = calls_.size();
   calls_.push_back(call);
 }
 
@@ -282,8 +283,7 @@ bool DisplayList::SaveScreenshot(const std::string& path) {
   return false;
 }
 
-void DisplayList::Draw(const Call& c, const PixelRect* area) {
-  Renderer& r = *target_;
+void DisplayList::Draw(Renderer& r, const Call& c, const PixelRect* area) {
   switch (c.kind) {
     case Kind::Clear:
       // A clear ignores the clip; inside an area it is an unblended fill of the area.
@@ -302,10 +302,18 @@ void DisplayList::Draw(const Call& c, const PixelRect* area) {
 
 void DisplayList::Replay() {
   if (!target_) return;
-  // The clip in force where the replay starts: the covers are never clipped, but a clip may have
-  // been set and cleared before them.
-  target_->ClearClip();
+  // The clip in force where the replay starts (a clear is drawn whole, but a clip set before it
+  // holds for the calls after it).
+  const PixelRect clip = firstShown_ < calls_.size() ? calls_[firstShown_].clip : Output();
+  if (clip == Output()) target_->ClearClip();
+  else target_->SetClip(clip.ToRect());
   for (size_t i = firstShown_; i < calls_.size(); ++i) Draw(calls_[i], nullptr);
+}
+
+void DisplayList::ReplayEveryCall(Renderer& other) const {
+  other.ClearClip();
+  for (const Call& c : calls_) Draw(other, c, nullptr);
+  other.ClearClip();
 }
 
 void DisplayList::PrepareHidden() {

@@ -28,6 +28,9 @@ class DisplayList final : public Renderer {
   size_t HiddenCount() const { return firstShown_; }
   // Draws the recorded calls into the target, from the last whole-output cover on.
   void Replay();
+  // Draws every recorded call into `other`, from the first, none skipped and none clipped to an
+  // area: the frame drawn whole, which a picture drawn in parts (or from covers) must equal.
+  void ReplayEveryCall(Renderer& other) const;
   // Tells the target of the art hidden under the cover (Prepare): it shows once the cover goes.
   void PrepareHidden();
 
@@ -83,6 +86,8 @@ class DisplayList final : public Renderer {
     PixelRect cover{};   // pixels it paints fully opaque (empty when none are known)
     PixelRect clip{};    // the clip in force (the whole output when none)
   };
+  // The calls recorded since Begin, in order.
+  const std::vector<Call>& Calls() const { return calls_; }
 
  private:
   // What the frame kept for comparison remembers of a call.
@@ -100,7 +105,8 @@ class DisplayList final : public Renderer {
   PixelRect Cover(const Call& call) const;
   void AddChange(const PixelRect& r);
   void MergeChanges();
-  void Draw(const Call& c, const PixelRect* area);
+  void Draw(const Call& c, const PixelRect* area) const { Draw(*target_, c, area); }
+  static void Draw(Renderer& r, const Call& c, const PixelRect* area);
 
   Renderer* target_ = nullptr;
   std::vector<Call> calls_;  // kept between frames, so recording allocates nothing once warmed up

@@ -1,5 +1,6 @@
 #include "engine/RenderContext.h"
 
+#include "engine/Canvas.h"
 #include "engine/Component.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
@@ -30,6 +31,11 @@ void RenderNode(Node& node, RenderContext& ctx) {
 void RenderTree(Scene& scene, Renderer& renderer) {
   RenderContext ctx{renderer, scene};
   if (!scene.Root().ActiveSelf()) return;
+  // Nothing is drawn outside the 9:16 frame that the canvas and the camera share: a window of
+  // another shape shows bars beside or above and below it, in the colour the camera clears to.
+  const PixelRect frame = Canvas::FramePixels(renderer.Width(), renderer.Height());
+  const bool letterboxed = frame != PixelRect{0, 0, renderer.Width(), renderer.Height()};
+  if (letterboxed) renderer.PushClip(frame.ToRect());
   RenderNode(scene.Root(), ctx);
   renderer.ResetClips();
 }

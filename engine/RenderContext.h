@@ -29,7 +29,8 @@ struct RenderContext {
   Vec2 CanvasToScreen(Vec2 p) const { return canvasOffset + p * canvasScale; }
 };
 
-// Draws every active node depth-first, parents before children, components in order.
+// Draws every active node depth-first, parents before children, components in order, inside the
+// letterboxed frame of the canvas (a clear fills the bars round it).
 void RenderTree(Scene& scene, Renderer& renderer);
 
 }  // namespace mavrel::engine

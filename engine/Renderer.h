@@ -49,7 +49,8 @@ class Renderer {
 
   // Shows the frame (a window flips; an off-screen target keeps it).
   virtual void Present() = 0;
-  // Writes the last drawn frame as PNG; false with a logged reason when it cannot.
+  // Writes the last drawn frame as PNG (a window drawn in software: what the window was given to
+  // show); false with a logged reason when it cannot.
   virtual bool SaveScreenshot(const std::string& path) = 0;
 
   // A renderer that really fills pixels is drawn through a display list: frames that look like

@@ -78,6 +78,10 @@ void Scene::Draw(Renderer& renderer) {
   if (drawOnlyChanges_ && !drawingChanged_ && !renderer.NeedsRedraw() && staleAreas_.empty()) return;
   drawnFingerprint_ = fingerprint;
   haveDrawn_ = true;
+  if (wholeRedraw_) {
+    wholeRedraw_->Clear(Color{0, 0, 0, 0});
+    drawing_.ReplayEveryCall(*wholeRedraw_);
+  }
   if (!drawOnlyChanges_ || !renderer.KeepsPicture()) {
     drawing_.ForgetDrawn();
     drawing_.Replay();

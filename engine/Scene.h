@@ -103,6 +103,10 @@ class Scene {
   const std::vector<PixelRect>& ChangedAreas() const { return changedAreas_; }
   // The calls of the last frame drawn through a display list.
   const DisplayList& LastDrawing() const { return drawing_; }
+  // Every frame drawn through the display list is also drawn whole into `reference` (nullptr: no
+  // longer), on a clear picture and from its first call, none left out: what the renderer's
+  // picture, drawn only where it changed, must look like.
+  void SetWholeRedraw(Renderer* reference) { wholeRedraw_ = reference; }
 
  private:
   friend class Node;
@@ -139,6 +143,7 @@ class Scene {
   uint64_t treeGeneration_ = 1;  // moves on whenever nodes are made, moved, switched or removed
 
   DisplayList drawing_;
+  Renderer* wholeRedraw_ = nullptr;
   std::vector<PixelRect> changedAreas_;
   std::vector<PixelRect> staleAreas_;
   uint64_t drawnFingerprint_ = 0;

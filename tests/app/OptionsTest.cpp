@@ -116,7 +116,7 @@ TEST(Options, GoodValuesAreTaken) {
                          "--seed", "18446744073709551615", "--board", "1-3"});
   EXPECT_EQ(parsed.code, std::nullopt) << parsed.said;
   EXPECT_EQ(parsed.options.frames, 2147483647);
-  EXPECT_EQ(parsed.options.atFrame, 2147483647);
+  EXPECT_EQ(parsed.options.atFrames, std::vector<long>{2147483647});
   EXPECT_EQ(parsed.options.seed, 18446744073709551615ull);
   EXPECT_EQ(parsed.options.board, "1-3");
 }

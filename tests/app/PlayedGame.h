@@ -61,6 +61,8 @@ class WholeGame {
   std::unique_ptr<engine::Scene> scene;
   devtools::AutoplayBot* bot = nullptr;
   std::function<void()> watch;  // called after every frame, when set
+  // Every frame is drawn into it and shown, as the program's loop does, when set.
+  engine::Renderer* renderer = nullptr;
 
   WholeGame() = default;
   WholeGame(engine::Prefs& prefs, const GameStart& start) { Start(prefs, start); }
@@ -128,7 +130,11 @@ class WholeGame {
     } else if (bot->Enabled()) {
       bot->FeedInput(in);
     }
-    scene->Frame(FRAME);
+    scene->Frame(FRAME, renderer);
+    if (renderer && scene->FrameDrawn()) {
+      if (scene->ChangedAreas().empty()) renderer->Present();
+      else renderer->PresentAreas(scene->ChangedAreas());
+    }
     if (watch) watch();
   }
   void Frames(int n) {

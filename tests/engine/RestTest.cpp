@@ -232,3 +232,104 @@ TEST(DisplayListTest, CallsHiddenByAnOpaqueCoverOfTheWholeOutputAreNotReplayed) 
   list.FillRect({1, 0, 10, 10}, Color{1, 1, 1, 1});
   EXPECT_NE(list.Fingerprint(), first);
 }
+
+// A window of another shape draws inside the letterboxed frame's clip: a clear under that clip
+// still fills the whole output, so what came before it stays hidden, and the calls after it are
+// replayed within the clip that holds for them.
+TEST(DisplayListTest, AClearUnderTheFramesClipHidesWhatCameBeforeAndKeepsTheClip) {
+  struct ClipTarget : PixelTarget {
+    void Clear(Color) override { calls.push_back("clear"); }
+    void SetClip(const Rect& r) override {
+      calls.push_back("clip " + std::to_string(static_cast<int>(r.x)) + "," + std::to_string(static_cast<int>(r.w)));
+    }
+    void ClearClip() override { calls.push_back("unclip"); }
+  } target;
+  DisplayList list;
+  list.Begin(target);
+  list.FillRect({0, 0, 10, 10}, Color{1, 1, 1, 1});
+  list.SetClip({420, 0, 240, 1920});
+  list.Clear(Color{0, 0, 0, 1});
+  list.FillRect({0, 0, 1080, 1920}, Color{1, 1, 1, 1});
+  list.ClearClip();
+  EXPECT_EQ(list.HiddenCount(), 2u);
+  list.Replay();
+  EXPECT_EQ(target.calls, (std::vector<std::string>{"clip 420,240", "clear", "rect", "unclip"}));
+}
+
+TEST(Screenshots, ThePictureOfAFrameIsNamedWithItsFrameWhenThereAreSeveral) {
+  struct Case {
+    const char* path;
+    long frame;
+    bool several, whole;
+    const char* name;
+  };
+  for (const Case& c : {Case{"shot.png", 600, false, false, "shot.png"}, Case{"shot.png", 600, true, false, "shot-600.png"},
+                        Case{"shots/a.b/shot.png", 7, true, true, "shots/a.b/shot-7-whole.png"},
+                        Case{"shots/a.b/shot", 7, false, true, "shots/a.b/shot-whole"}}) {
+    EXPECT_EQ(ScreenshotPath(c.path, c.frame, c.several, c.whole), c.name);
+  }
+}
+
+// In a window that keeps its picture, screenshots leave the window's drawing as it always is (only
+// what changed) and write beside each picture the same frame drawn whole; a picture waits for the
+// first frame whose art is all made.
+TEST(Screenshots, AWindowIsPicturedAsItDrawsBesideTheFrameDrawnWhole) {
+  struct Picture : PixelTarget {
+    std::vector<std::string>* saved = nullptr;
+    int standIns = 0;  // frames yet to be shown with art still being made
+    bool KeepsPicture() const override { return true; }
+    bool HasStaleAreas() const override { return standIns > 0; }
+    void TakeStaleAreas(std::vector<PixelRect>& into) override {
+      if (standIns > 0) into.push_back({0, 0, 10, 10});
+    }
+    void Present() override {
+      ++presents;
+      if (standIns > 0) --standIns;
+    }
+    void PresentAreas(const std::vector<PixelRect>&) override { Present(); }
+    bool SaveScreenshot(const std::string& path) override {
+      saved->push_back(path + " after " + std::to_string(presents));
+      return true;
+    }
+  };
+  struct Window : HeadlessBackend {
+    explicit Window(std::unique_ptr<Renderer> picture) : HeadlessBackend(std::move(picture)) {}
+    bool Headless() const override { return false; }
+    bool CanRest() const override { return true; }
+    double Rest(double seconds) override { return seconds; }
+  };
+  std::vector<std::string> saved;
+  auto picture = std::make_unique<Picture>();
+  picture->saved = &saved;
+  picture->standIns = 4;
+  Window backend(std::move(picture));
+  int wholes = 0;
+  Picture* wholePicture = nullptr;
+  backend.HeadlessDevice().pictureRenderer = [&](int, int) {
+    ++wholes;
+    auto whole = std::make_unique<Picture>();
+    whole->saved = &saved;
+    wholePicture = whole.get();
+    return whole;
+  };
+  Scene scene;
+  scene.Root().AddChild("Mover").AddComponent<Mover>().moving = true;
+  Node& canvas = scene.Root().AddChild("Canvas");
+  canvas.AddComponent<Canvas>();
+  auto& box = canvas.AddChild("Box").AddComponent<UiImage>();
+  box.color = Color{1, 0, 0, 1};
+
+  Application app(backend, scene);
+  RunOptions run;
+  run.frames = 8;
+  run.screenshot = "shot.png";
+  run.screenshotFrames = {2, 6};
+  EXPECT_EQ(app.Run(run), 0);
+  // Frame 2 still shows stand-ins, drawn again until the fourth frame, where it is taken; frame 6
+  // looks like frame 4 and is not drawn again, but it is taken at once.
+  EXPECT_EQ(saved, (std::vector<std::string>{"shot-2.png after 4", "shot-2-whole.png after 0", "shot-6.png after 4",
+                                             "shot-6-whole.png after 0"}));
+  EXPECT_EQ(wholes, 1);
+  ASSERT_NE(wholePicture, nullptr);
+  EXPECT_EQ(wholePicture->calls, (std::vector<std::string>{"rect", "rect", "rect", "rect"})) << "each drawn frame, whole";
+}

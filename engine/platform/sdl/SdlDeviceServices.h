@@ -27,7 +27,9 @@ class SdlDeviceServices : public DesktopDeviceServices {
   std::string SystemLanguage() override;
   // Rumbles every plugged-in game controller; without one, does nothing (as the desktop does).
   void Vibrate(int milliseconds) override;
-  // Between fullscreen on the window's display and the window it was.
+  // Between fullscreen on the window's display and the window it was. Fullscreen is the window
+  // manager's to carry out; where none runs (a bare X server), the window itself takes the whole
+  // display, without its border, and goes back to where it was.
   void ToggleFullscreen() override;
   // Needs SDL's video (the window's backend has it).
   bool SetClipboardText(const std::string& text) override;
@@ -38,6 +40,8 @@ class SdlDeviceServices : public DesktopDeviceServices {
 
  private:
   bool controllersStarted_ = false;
+  bool coversDisplay_ = false;  // fullscreen made by hand, with no window manager to make it
+  int windowedX_ = 0, windowedY_ = 0, windowedW_ = 0, windowedH_ = 0;
   std::vector<_SDL_GameController*> controllers_;
 };
 

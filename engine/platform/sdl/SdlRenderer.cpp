@@ -140,24 +140,40 @@ void SdlRenderer::ShowOnWindow(const SDL_Rect* rects, int count) {
     needsRedraw_ = true;
     return;
   }
+  // A window surface SDL made anew (after a resize or a fullscreen switch) holds nothing yet: all of
+  // the picture is handed over. One of another size than the picture (the window changed after the
+  // picture followed it) gets what fits, and the next frame is drawn whole at the new size.
+  const SDL_Rect bounds{0, 0, std::min(shown->w, surface_->w), std::min(shown->h, surface_->h)};
+  if (shown->w != surface_->w || shown->h != surface_->h) needsRedraw_ = true;
+  if (shown != shownSurface_ || shown->w != shownW_ || shown->h != shownH_) {
+    shownSurface_ = shown;
+    shownW_ = shown->w;
+    shownH_ = shown->h;
+    rects = &bounds;
+    count = 1;
+  }
   // The window's surface holds the same 32-bit layout (its alpha unused): rows are copied as they are.
   const bool sameLayout = shown->format->format == PIXEL_FORMAT || shown->format->format == SDL_PIXELFORMAT_RGB888;
   const bool lock = SDL_MUSTLOCK(shown) && SDL_LockSurface(shown) == 0;
+  shownRects_.clear();
   for (int i = 0; i < count; ++i) {
-    SDL_Rect from = rects[i], to = rects[i];
-    const SDL_Rect bounds{0, 0, std::min(shown->w, surface_->w), std::min(shown->h, surface_->h)};
-    if (sameLayout && SDL_IntersectRect(&from, &bounds, &from)) {
+    SDL_Rect from = rects[i];
+    if (!SDL_IntersectRect(&from, &bounds, &from)) continue;
+    shownRects_.push_back(from);
+    if (sameLayout) {
       for (int y = from.y; y < from.y + from.h; ++y) {
         std::memcpy(static_cast<Uint8*>(shown->pixels) + static_cast<std::ptrdiff_t>(y) * shown->pitch + from.x * 4,
                     static_cast<const Uint8*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch + from.x * 4,
                     static_cast<size_t>(from.w) * 4);
       }
-    } else if (!sameLayout) {
+    } else {
+      SDL_Rect to = from;
       SDL_BlitSurface(surface_.get(), &from, shown, &to);
     }
   }
   if (lock) SDL_UnlockSurface(shown);
-  SDL_UpdateWindowSurfaceRects(surfaceWindow_, rects, count);
+  // Only rectangles inside the window's surface: the window system refuses others.
+  if (!shownRects_.empty()) SDL_UpdateWindowSurfaceRects(surfaceWindow_, shownRects_.data(), static_cast<int>(shownRects_.size()));
 }
 
 void SdlRenderer::PresentAreas(const std::vector<PixelRect>& areas) {
@@ -168,9 +184,9 @@ void SdlRenderer::PresentAreas(const std::vector<PixelRect>& areas) {
   ++frameCount_;
   syncRasterLeft_ = SYNC_RASTER_PER_FRAME;
   needsRedraw_ = false;
-  shownRects_.clear();
-  for (const PixelRect& a : areas) shownRects_.push_back({a.x0, a.y0, a.x1 - a.x0, a.y1 - a.y0});
-  ShowOnWindow(shownRects_.data(), static_cast<int>(shownRects_.size()));
+  areaRects_.clear();
+  for (const PixelRect& a : areas) areaRects_.push_back({a.x0, a.y0, a.x1 - a.x0, a.y1 - a.y0});
+  ShowOnWindow(areaRects_.data(), static_cast<int>(areaRects_.size()));
   SyncOutputSize();
 }
 
@@ -389,6 +405,9 @@ void SdlRenderer::FillVerticalGradient(const Rect& rect, Color top, Color bottom
       if (!SDL_IntersectRect(&shown, &bounds, &shown)) return;
       if (clip_ && !SDL_IntersectRect(&shown, &*clip_, &shown)) return;
       SDL_RenderFlush(renderer_.get());
+      // The picture's own clip is whatever SDL's renderer last drew with (it sets it lazily, for
+      // its next command): the rows are clipped above, and filled whole.
+      SDL_SetClipRect(surface_.get(), nullptr);
       for (int y = shown.y; y < shown.y + shown.h; ++y) {
         const SDL_Rect row{shown.x, y, shown.w, 1};
         SDL_FillRect(surface_.get(), &row, GradientTexel(t, b, y - r.y, r.h));
@@ -660,7 +679,7 @@ SDL_Texture* SdlRenderer::SvgTexture(const std::string& file, int width, int hei
   }
 
   const bool steady = std::find(sizes.lastFrame.begin(), sizes.lastFrame.end(), size) != sizes.lastFrame.end();
-  if (whole && !steady) {
+  if (whole && !steady && !exactArt_) {
     const bool animating = !sizes.lastFrame.empty();
     findOthers();
     if (larger || (smaller && animating)) {
@@ -986,6 +1005,16 @@ bool WritePng(SDL_Surface* surface, const std::string& path, std::string& error)
 
 }  // namespace
 
+bool SdlRenderer::ReadPixels(std::vector<uint32_t>& argb) {
+  argb.resize(static_cast<size_t>(Width()) * static_cast<size_t>(Height()));
+  if (argb.empty()) return true;
+  if (SDL_RenderReadPixels(renderer_.get(), nullptr, PIXEL_FORMAT, argb.data(), Width() * 4) != 0) {
+    Log::Error(std::string("Could not read the picture: ") + SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
 bool SdlRenderer::SaveScreenshot(const std::string& path) {
   const int w = Width(), h = Height();
   SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, PIXEL_FORMAT));
@@ -993,7 +1022,19 @@ bool SdlRenderer::SaveScreenshot(const std::string& path) {
     Log::Error("Could not save screenshot " + path + ": " + SDL_GetError());
     return false;
   }
-  if (SDL_RenderReadPixels(renderer_.get(), nullptr, PIXEL_FORMAT, shot->pixels, shot->pitch) != 0) {
+  if (surfaceWindow_) {
+    // What the window shows: the picture as it was handed to the window, not the one drawn into.
+    SDL_Surface* shown = SDL_GetWindowSurface(surfaceWindow_);
+    const bool lock = shown && SDL_MUSTLOCK(shown) && SDL_LockSurface(shown) == 0;
+    const int cw = shown ? std::min(w, shown->w) : 0, ch = shown ? std::min(h, shown->h) : 0;
+    const bool read = shown && SDL_ConvertPixels(cw, ch, shown->format->format, shown->pixels, shown->pitch, PIXEL_FORMAT,
+                                                 shot->pixels, shot->pitch) == 0;
+    if (lock) SDL_UnlockSurface(shown);
+    if (!read) {
+      Log::Error("Could not save screenshot " + path + ": could not read the window: " + SDL_GetError());
+      return false;
+    }
+  } else if (SDL_RenderReadPixels(renderer_.get(), nullptr, PIXEL_FORMAT, shot->pixels, shot->pitch) != 0) {
     Log::Error("Could not save screenshot " + path + ": could not read the frame: " + SDL_GetError());
     return false;
   }

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,6 +61,15 @@ class SdlRenderer final : public Renderer {
   void PresentAreas(const std::vector<PixelRect>& areas) override;
   // The shown picture was lost (the window was uncovered or resized): the next frame is drawn.
   void Invalidate() { needsRedraw_ = true; }
+
+  // Art is always drawn from a raster of its own size, never from one of another size standing in
+  // while its size changes: a reference picture, exact in every frame.
+  void DrawArtExactly() { exactArt_ = true; }
+  // The areas of the frame drawn last that came from stand-ins (they are drawn again next frame).
+  const std::vector<PixelRect>& StandInAreas() const { return stale_; }
+  // The picture drawn last, as ARGB pixels row by row (Width() x Height()); false (logged) when it
+  // cannot be read.
+  bool ReadPixels(std::vector<uint32_t>& argb);
 
   // Follows the window's drawable size; the frame texture is remade when it changed.
   void SyncOutputSize();
@@ -122,7 +132,9 @@ class SdlRenderer final : public Renderer {
   SdlLibraries libraries_;
   SurfacePtr surface_;     // the software picture (off-screen, or shown through a window surface)
   SDL_Window* surfaceWindow_ = nullptr;  // the window a software picture is shown in
-  std::vector<SDL_Rect> shownRects_;     // kept between frames, so showing allocates nothing
+  std::vector<SDL_Rect> areaRects_, shownRects_;  // kept between frames, so showing allocates nothing
+  SDL_Surface* shownSurface_ = nullptr;  // the window surface last shown into, and its size
+  int shownW_ = 0, shownH_ = 0;
   RendererPtr renderer_;
   TexturePtr frame_;       // the window's frame texture; empty when drawing straight to the window
   bool window_ = false;
@@ -137,6 +149,7 @@ class SdlRenderer final : public Renderer {
     uint64_t frame = 0;
   };
   bool accelerated_ = false;
+  bool exactArt_ = false;
   bool needsRedraw_ = true;
   std::unordered_map<std::string, bool> opaqueFiles_;  // art files by whether their rasters have no transparency
   uint64_t frameCount_ = 0;  // frames presented
