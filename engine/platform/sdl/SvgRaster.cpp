@@ -93,7 +93,8 @@ SurfacePtr RasteriseSvg(const std::string& svg, int fullWidth, int fullHeight, c
   RootTag tag;
   float width = 0, height = 0, box[4] = {0, 0, 0, 0};
   bool haveBox = false;
-  if (ParseRoot(svg, tag)) {
+  const bool parsed = ParseRoot(svg, tag);
+  if (parsed) {
     for (const Attribute& a : tag.attributes) {
       if (a.name == "width") Numbers(a.value, &width, 1);
       if (a.name == "height") Numbers(a.value, &height, 1);
@@ -104,6 +105,11 @@ SurfacePtr RasteriseSvg(const std::string& svg, int fullWidth, int fullHeight, c
     box[2] = width;
     box[3] = height;
     haveBox = true;
+  }
+  if (parsed && !haveBox) {
+    // SDL_image refuses a document without a size too, but keeps what it parsed of it.
+    SDL_SetError("the SVG document has no width and height or viewBox");
+    return nullptr;
   }
   const bool whole = part.x == 0 && part.y == 0 && part.w == fullWidth && part.h == fullHeight;
   if (whole && width > 0 && height > 0) {
