@@ -6,6 +6,7 @@
 
 #include "model/LevelLoader.h"
 #include "tools/levels/Content.h"
+#include "tools/levels/Distinct.h"
 
 namespace mavrel::tools {
 
@@ -23,6 +24,8 @@ double Arrangements(const std::vector<int>& tiles) {
   }
   return result;
 }
+
+constexpr std::size_t CLOSEST_PAIRS_SHOWN = 10;
 
 struct Row {
   std::string greatest;
@@ -82,6 +85,12 @@ int RunReport(const std::string& dir, int jobs) {
   for (int d = 1; d <= MAX_DIFFICULTY; ++d) std::printf(" %d:%d", d, reaching[d]);
   std::printf("\ngreatest distance exact for %zu pictures (every arrangement searched); \">=\" is a lower bound\n",
               exact);
+  std::string error;
+  std::vector<PicturePair> pairs = PairsByDistance(DrawGlances(dir, error), jobs);
+  std::printf("closest thumbnails (look alike below %.1f):", LOOK_ALIKE_BELOW);
+  for (std::size_t i = 0; i < pairs.size() && i < CLOSEST_PAIRS_SHOWN; ++i)
+    std::printf("%s %d-%d %.1f", i ? "," : "", pairs[i].first, pairs[i].second, pairs[i].distance);
+  std::printf("%s\n", error.empty() ? "" : (" not drawn: " + error).c_str());
   if (!problems.empty()) {
     std::printf("%zu loading problems; run check for the list\n", problems.size());
     return 1;
