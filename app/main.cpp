@@ -69,7 +69,9 @@ int main(int argc, char** argv) {
   engine::AudioSettings audioSettings;
   audioSettings.synthesise = !options.headless && options.contactSheet.empty();
   audioSettings.background = true;  // the window opens while the sounds are made
+#ifndef __EMSCRIPTEN__
   audioSettings.cacheFolder = engine::DefaultAudioCacheFolder().string();  // and the next start reads them
+#endif  // a page's files are in memory: a cache there would only double the sounds' memory
   engine::AudioEngine& audio = engine::Audio::Start(audioSettings);
   std::unique_ptr<engine::AudioOutput> audioOutput;
 

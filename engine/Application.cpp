@@ -60,19 +60,21 @@ bool Application::WriteScreenshot() {
   return false;
 }
 
-void Application::Rest() {
-  if (InputActive(scene_.input())) return;
-  if (Renderer* r = backend_.GetRenderer(); r && (r->NeedsRedraw() || r->HasStaleAreas())) return;
+bool Application::Rest() {
+  if (InputActive(scene_.input())) return true;
+  if (Renderer* r = backend_.GetRenderer(); r && (r->NeedsRedraw() || r->HasStaleAreas())) return true;
   const double now = scene_.time().realtimeSinceStartup;
   const double period = 1.0 / FrameRate::Target();
   const double due = scene_.NextFrameDue();
-  if (due - now <= period) return;  // the next frame's turn comes first anyway
+  if (due - now <= period) return true;  // the next frame's turn comes first anyway
   const double elapsed = backend_.Rest(due - now);
+  if (elapsed < 0) return false;
   // What passed beyond one frame: clocks and waits catch up without input and without drawing.
   if (elapsed > period) {
     scene_.input().BeginFrame();
     scene_.Frame(elapsed - period, nullptr);
   }
+  return true;
 }
 
 int Application::Run(const RunOptions& options) {
@@ -81,16 +83,22 @@ int Application::Run(const RunOptions& options) {
   resting_ = backend_.CanRest() && options.screenshot.empty();
   scene_.SetDrawOnlyChanges(resting_);
   bool shot = options.screenshot.empty();
-  for (long frame = 1; options.frames < 0 || frame <= options.frames; ++frame) {
-    if (resting_) Rest();
+  long frame = 1;
+  auto turn = [&]() -> bool {
+    if (options.frames >= 0 && frame > options.frames) return false;
+    if (resting_ && !Rest()) return true;
     const bool last = options.frames > 0 && frame == options.frames;
     if (!shot && (frame == options.screenshotFrame || (options.screenshotFrame < 0 && last))) {
       shotPath_ = options.screenshot;
       shot = true;
     }
-    bool goOn = Step();
-    if (!goOn) break;
-  }
+    ++frame;
+    return Step();
+  };
+  return backend_.RunLoop(turn, [&] { return Finish(options, shot); });
+}
+
+int Application::Finish(const RunOptions& options, bool shot) {
   if (!shot || !shotPath_.empty()) {
     // The loop ended before the screenshot's frame: the last frame drawn is what there is.
     shotPath_ = options.screenshot;

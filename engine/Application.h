@@ -44,9 +44,12 @@ class Application {
   long UndrawnFrames() const { return undrawn_; }
 
  private:
-  // Sleeps while the scene needs no frame and no input comes; then lets the scene catch up.
-  void Rest();
+  // Sleeps while the scene needs no frame and no input comes; then lets the scene catch up. False
+  // when the backend may not sleep and no frame is due yet.
+  bool Rest();
   bool WriteScreenshot();
+  // What a run does after its last frame; `shot`: the screenshot's frame came.
+  int Finish(const RunOptions& options, bool shot);
 
   Backend& backend_;
   Scene& scene_;

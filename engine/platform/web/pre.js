@@ -1,0 +1,53 @@
+// The page's side of the web build, run before the game's main (not in its worker threads):
+// - the store's folder /data is the browser's IndexedDB, read in before main starts and written
+//   back after every transaction (WebStore.cpp), when the page is hidden and when it goes away;
+// - the game's options come from the page's address: ?lang=fr&seed=7 is --lang fr --seed 7 (only
+//   the options below; anything else in the address is ignored);
+// - the page learns when the first frame is on the canvas (Module.firstFrameMs).
+if (typeof ENVIRONMENT_IS_PTHREAD === 'undefined' || !ENVIRONMENT_IS_PTHREAD) {
+  Module.arguments = Module.arguments || [];
+  (function () {
+    var allowed = ['lang', 'seed', 'now', 'log-level', 'no-adverts', 'board', 'level-creator'];
+    var flags = ['no-adverts', 'level-creator'];
+    var query = new URLSearchParams(typeof location === 'undefined' ? '' : location.search);
+    Module.arguments.push('--data', '/assets');
+    query.forEach(function (value, key) {
+      if (allowed.indexOf(key) < 0) return;
+      Module.arguments.push('--' + key);
+      if (flags.indexOf(key) < 0) Module.arguments.push(value);
+    });
+  })();
+
+  Module.mavrelStore = {
+    busy: false, again: false, syncs: 0, lastError: null,
+    // Writes /data to IndexedDB; a request while one runs is done once that one ends.
+    sync: function () {
+      var store = Module.mavrelStore;
+      if (store.busy) { store.again = true; return; }
+      store.busy = true;
+      FS.syncfs(false, function (err) {
+        store.busy = false;
+        if (err) { store.lastError = String(err); console.error('The store could not be kept in the browser:', err); }
+        else store.syncs++;
+        if (store.again) { store.again = false; store.sync(); }
+      });
+    },
+    // True when everything committed so far is in IndexedDB.
+    idle: function () { return !Module.mavrelStore.busy && !Module.mavrelStore.again; }
+  };
+
+  Module.preRun = Module.preRun || [];
+  Module.preRun.push(function () {
+    ENV.XDG_DATA_HOME = '/data';
+    FS.mkdir('/data');
+    FS.mount(IDBFS, {}, '/data');
+    addRunDependency('mavrel-store');
+    FS.syncfs(true, function (err) {
+      if (err) console.error('The store could not be read from the browser:', err);
+      removeRunDependency('mavrel-store');
+    });
+    var keep = function () { if (Module.mavrelStore) Module.mavrelStore.sync(); };
+    document.addEventListener('visibilitychange', function () { if (document.visibilityState === 'hidden') keep(); });
+    window.addEventListener('pagehide', keep);
+  });
+}
