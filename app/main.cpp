@@ -24,6 +24,9 @@
 #include "engine/platform/headless/Replay.h"
 #include "engine/platform/sdl/SdlAudio.h"
 #include "engine/platform/sdl/SdlPlatform.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/WebHand.h"
+#endif
 #include "services/Analytics.h"
 #include "services/FreedesktopNotifications.h"
 #include "services/NotificationsManager.h"
@@ -130,6 +133,16 @@ int main(int argc, char** argv) {
     bot.sequencesToComplete = options.autoplaySequences;
     bot.plan = devtools::MakeModePlan(options.autoplayMode, options.autoplayPictures);
     application.inputFilter = [&bot](engine::InputState& input) { bot.FeedInput(input); };
+#ifdef __EMSCRIPTEN__
+    // The browser test's hand-off: the bot decides, the page's own mouse or touch events do it.
+    if (engine::web::BotHandsOff()) {
+      application.inputFilter = [&bot](engine::InputState& input) {
+        engine::InputState hand = input;
+        bot.FeedInput(hand);
+        engine::web::PassHand(hand);
+      };
+    }
+#endif
   }
   if (audioOutput) application.afterFrame = [&audioOutput] { audioOutput->Update(); };
   int code = application.Run(run);

@@ -64,8 +64,9 @@ set(MAVREL_WEB_LINK
     -pthread -fexceptions
     -sPTHREAD_POOL_SIZE=12 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=268435456
     -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1 -lidbfs.js -sMINIFY_HTML=0
-    -sEXPORTED_RUNTIME_METHODS=[FS,IDBFS,callMain,ENV]
+    -sEXPORTED_RUNTIME_METHODS=[FS,IDBFS,callMain,ENV,dynCall]
     "SHELL:--pre-js ${WEB_DIR}/pre.js"
+    "SHELL:--js-library ${WEB_DIR}/library.js"
     "SHELL:--shell-file ${WEB_DIR}/shell.html"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
     "SHELL:--preload-file /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf@/fonts/DejaVuSans.ttf"
@@ -87,6 +88,6 @@ function(mavrel_web_targets)
   # The version the game prints, as cmake/Install.cmake gives it on the desktop.
   target_compile_definitions(mavrel_app PRIVATE MAVREL_VERSION="${PROJECT_VERSION}")
   set_target_properties(mavrel PROPERTIES SUFFIX ".html"
-                        LINK_DEPENDS "${WEB_DIR}/pre.js;${WEB_DIR}/shell.html;${MAVREL_WEB_FONTS}")
+                        LINK_DEPENDS "${WEB_DIR}/pre.js;${WEB_DIR}/library.js;${WEB_DIR}/shell.html;${MAVREL_WEB_FONTS}")
 endfunction()
 cmake_language(DEFER CALL mavrel_web_targets)

@@ -11,7 +11,7 @@ mode="${1:-build}"
 case "$mode" in build | serve | test) ;; *) echo "usage: ./run.sh web [serve [--port N] | test]" >&2; exit 2 ;; esac
 
 packages=(emscripten tcl dpkg-dev)
-[ "$mode" = test ] && packages+=(chromium chromium-driver python3-selenium)
+[ "$mode" = test ] && packages+=(chromium chromium-driver python3-selenium python3-pil)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -4,7 +4,7 @@
 The game's worker threads share the module's memory, which a browser allows only on a page sent
 with Cross-Origin-Opener-Policy: same-origin and Cross-Origin-Embedder-Policy: require-corp; any
 host of the game must send the same two headers. Files go out compressed when the browser accepts
-gzip and a .gz copy stands beside them (tools/web/build.sh makes them).
+gzip and an up-to-date .gz copy stands beside them (tools/web/build.sh makes them).
 
 Usage: serve.py [--port N] [--bind ADDRESS] [FOLDER]
 """
@@ -28,7 +28,8 @@ class Handler(http.server.SimpleHTTPRequestHandler):
     def send_head(self):
         path = self.translate_path(self.path)
         gz = path + ".gz"
-        if "gzip" in self.headers.get("Accept-Encoding", "") and os.path.isfile(path) and os.path.isfile(gz):
+        if ("gzip" in self.headers.get("Accept-Encoding", "") and os.path.isfile(path) and os.path.isfile(gz)
+                and os.path.getmtime(gz) >= os.path.getmtime(path)):  # a copy older than its file is stale
             with open(gz, "rb") as f:
                 body = f.read()
             self.send_response(200)

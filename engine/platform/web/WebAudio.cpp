@@ -10,6 +10,8 @@
 #include "engine/platform/sdl/SdlAudio.h"
 #include "engine/platform/sdl/SdlLibraries.h"
 
+extern "C" void mavrel_keep_dyncall();  // library.js: keeps the runtime's dynCall, which SDL's driver calls
+
 namespace mavrel::engine::sdl {
 namespace {
 
@@ -26,6 +28,7 @@ class WebAudioOutput : public AudioOutput {
   void Update() override {
     if (tried_) return;
     tried_ = true;
+    mavrel_keep_dyncall();
     if (!libraries_.Ok() || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       Log::Warning(std::string("No audio in this browser, the game runs silent: ") + SDL_GetError());
       return;

@@ -2,15 +2,38 @@
 // - the store's folder /data is the browser's IndexedDB, read in before main starts and written
 //   back after every transaction (WebStore.cpp), when the page is hidden and when it goes away;
 // - the game's options come from the page's address: ?lang=fr&seed=7 is --lang fr --seed 7 (only
-//   the options below; anything else in the address is ignored);
+//   the options below; anything else in the address is ignored); the assets are at /assets;
 // - the page learns when the first frame is on the canvas (Module.firstFrameMs).
+// SDL's Web Audio driver hands its AudioContext to this helper, which this Emscripten lacks:
+// browsers start a context suspended until the player's first gesture; the first press, touch or
+// key resumes it.
+function autoResumeAudioContext(ctx, elements) {
+  if (!elements) elements = [document, document.getElementById('canvas')];
+  var events = ['keydown', 'mousedown', 'pointerdown', 'touchstart', 'touchend'];
+  var resume = function () {
+    if (ctx.state !== 'suspended') return forget();
+    ctx.resume().then(function () { if (ctx.state === 'running') forget(); });
+  };
+  var forget = function () {
+    events.forEach(function (e) { elements.forEach(function (el) { if (el) el.removeEventListener(e, resume); }); });
+  };
+  events.forEach(function (e) { elements.forEach(function (el) { if (el) el.addEventListener(e, resume); }); });
+}
+
 if (typeof ENVIRONMENT_IS_PTHREAD === 'undefined' || !ENVIRONMENT_IS_PTHREAD) {
   Module.arguments = Module.arguments || [];
   (function () {
-    var allowed = ['lang', 'seed', 'now', 'log-level', 'no-adverts', 'board', 'level-creator'];
-    var flags = ['no-adverts', 'level-creator'];
+    var allowed = ['lang', 'seed', 'now', 'log-level', 'no-adverts', 'board', 'level-creator',
+                   'autoplay', 'autoplay-mode', 'autoplay-sequences', 'autoplay-pictures'];
+    var flags = ['no-adverts', 'level-creator', 'autoplay'];
     var query = new URLSearchParams(typeof location === 'undefined' ? '' : location.search);
     Module.arguments.push('--data', '/assets');
+    // ?hand=mouse or ?hand=touch: the bot plays through the page's events (engine/platform/web/WebHand.h).
+    if (query.get('hand')) {
+      Module.botHand = [];
+      Module.botHandKind = query.get('hand');
+      if (!query.has('autoplay')) Module.arguments.push('--autoplay');
+    }
     query.forEach(function (value, key) {
       if (allowed.indexOf(key) < 0) return;
       Module.arguments.push('--' + key);

@@ -1,0 +1,16 @@
+// The browser test's hand-off: with ?hand=mouse or ?hand=touch in the page's address, the autoplay
+// bot only decides; what it would press is handed to the page (Module.botHand), and the test
+// performs it as the browser's own mouse or touch events, which reach the game as a player's do.
+#pragma once
+
+#include "engine/Input.h"
+
+namespace mavrel::engine::web {
+
+// Whether the page asked for the hand-off.
+bool BotHandsOff();
+// Hands the pointer of `bot` (an input the bot filled in) to the page: one entry per frame in
+// which the bot presses, moves while pressing, or lets go, in canvas pixels.
+void PassHand(const InputState& bot);
+
+}  // namespace mavrel::engine::web
