@@ -1,6 +1,7 @@
 #include "engine/Application.h"
 
 #include <chrono>
+#include <memory>
 
 #include "engine/Log.h"
 #include "engine/Renderer.h"
@@ -82,20 +83,27 @@ int Application::Run(const RunOptions& options) {
   // A screenshot in a window needs its frame drawn, so such a run draws every frame.
   resting_ = backend_.CanRest() && options.screenshot.empty();
   scene_.SetDrawOnlyChanges(resting_);
-  bool shot = options.screenshot.empty();
-  long frame = 1;
-  auto turn = [&]() -> bool {
-    if (options.frames >= 0 && frame > options.frames) return false;
+  // What the loop keeps from turn to turn is held by the turns themselves, not by this frame: a
+  // browser's backend calls them after this function's stack is gone.
+  struct Loop {
+    RunOptions options;
+    long frame = 1;
+    bool shot = false;
+  };
+  auto loop = std::make_shared<Loop>(Loop{options, 1, options.screenshot.empty()});
+  auto turn = [this, loop]() -> bool {
+    const RunOptions& run = loop->options;
+    if (run.frames >= 0 && loop->frame > run.frames) return false;
     if (resting_ && !Rest()) return true;
-    const bool last = options.frames > 0 && frame == options.frames;
-    if (!shot && (frame == options.screenshotFrame || (options.screenshotFrame < 0 && last))) {
-      shotPath_ = options.screenshot;
-      shot = true;
+    const bool last = run.frames > 0 && loop->frame == run.frames;
+    if (!loop->shot && (loop->frame == run.screenshotFrame || (run.screenshotFrame < 0 && last))) {
+      shotPath_ = run.screenshot;
+      loop->shot = true;
     }
-    ++frame;
+    ++loop->frame;
     return Step();
   };
-  return backend_.RunLoop(turn, [&] { return Finish(options, shot); });
+  return backend_.RunLoop(turn, [this, loop] { return Finish(loop->options, loop->shot); });
 }
 
 int Application::Finish(const RunOptions& options, bool shot) {

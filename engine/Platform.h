@@ -59,8 +59,8 @@ class Backend {
     return 0;
   }
   // Calls `turn` until it returns false, then returns what `finish` returns. A browser's backend
-  // calls `turn` from the browser's animation frames instead, returning to the browser between
-  // them, and never returns.
+  // calls copies of `turn` from the browser's animation frames instead, returning to the browser
+  // between them, and never returns; the caller's stack is gone by then, so neither may refer to it.
   virtual int RunLoop(const std::function<bool()>& turn, const std::function<int()>& finish) {
     while (turn()) {
     }

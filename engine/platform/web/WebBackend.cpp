@@ -51,9 +51,9 @@ double WebBackend::Rest(double seconds) {
 }
 
 int WebBackend::RunLoop(const std::function<bool()>& turn, const std::function<int()>& finish) {
-  turn_ = &turn;
-  finish_ = &finish;
-  // 0: the browser's animation frames; true: the caller's stack is left as it is.
+  turn_ = turn;
+  finish_ = finish;
+  // 0: the browser's animation frames; true: leave the caller at once (see the header).
   emscripten_set_main_loop_arg(&WebBackend::Tick, this, 0, true);
   return 0;  // not reached
 }
@@ -63,9 +63,9 @@ void WebBackend::Tick(void* data) {
   // Animation frames come at the display's rate; a lower target rate skips those that come early
   // (a little slack, so that 60 on a 60 Hz display never skips one).
   if (self->lastFrame_ >= 0 && emscripten_get_now() - self->lastFrame_ < 1000.0 / self->targetFps_ - 4.0) return;
-  if (!(*self->turn_)()) {
+  if (!self->turn_()) {
     emscripten_cancel_main_loop();
-    const int code = (*self->finish_)();
+    const int code = self->finish_();
     Log::Info("The game ended (exit code " + std::to_string(code) + ")");
     EM_ASM({ if (Module.onGameEnded) Module.onGameEnded($0); }, code);
     return;

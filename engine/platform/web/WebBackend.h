@@ -43,9 +43,12 @@ class WebBackend final : public Backend {
   // Never sleeps: the seconds since the last frame once input waits or `seconds` have passed,
   // otherwise -1 (the loop asks again at the next animation frame).
   double Rest(double seconds) override;
-  // Hands `turn` to the browser's animation frames and does not return (the stack of the caller
-  // stays as it is, so what `turn` refers to lives on). When `turn` says the game ended, the frames
-  // stop and `finish` runs.
+  // Hands copies of `turn` and `finish` to the browser's animation frames and does not return: it
+  // leaves the program's stack with a JavaScript exception. On its way out every exception wrapper
+  // between main and here gives back its stack, so by the first animation frame only main's own
+  // locals and the heap remain; what the two functions refer to must live there (Application::Run
+  // keeps its loop's state on the heap). When `turn` says the game ended, the frames stop and
+  // `finish` runs.
   int RunLoop(const std::function<bool()>& turn, const std::function<int()>& finish) override;
 
  private:
@@ -53,8 +56,8 @@ class WebBackend final : public Backend {
 
   std::unique_ptr<sdl::SdlWindowBackend> window_;
   WebDeviceServices device_;
-  const std::function<bool()>* turn_ = nullptr;
-  const std::function<int()>* finish_ = nullptr;
+  std::function<bool()> turn_;
+  std::function<int()> finish_;
   double lastFrame_ = -1;  // milliseconds (the page's clock) when the last frame began
   int targetFps_ = 60;
   long frames_ = 0;  // frames run (NextFrameDelta calls)
