@@ -6,7 +6,16 @@
 
 #include <algorithm>
 
+#include "engine/Context.h"
 #include "engine/Log.h"
+#include "engine/Prefs.h"
+
+// Writes what the store holds back for its next save (a language picked, a shared link): the page
+// calls it when it is hidden or goes away, where the desktop game saves when it quits. Its commit
+// then goes on to IndexedDB (WebStore.cpp, pre.js).
+extern "C" EMSCRIPTEN_KEEPALIVE void mavrel_save_store() {
+  if (mavrel::engine::Context::CurrentOrNull()) mavrel::engine::Prefs::Current().Save();
+}
 
 namespace mavrel::engine::web {
 namespace {
@@ -25,7 +34,11 @@ bool WebDeviceServices::OpenLink(const std::string& url) {
 }
 
 void WebDeviceServices::Vibrate(int milliseconds) {
-  EM_ASM({ if (navigator.vibrate) navigator.vibrate($0); }, std::max(0, milliseconds));
+  // Before the player's first press the browser refuses (and complains): the call is left out then.
+  EM_ASM({
+    var pressed = !navigator.userActivation || navigator.userActivation.hasBeenActive;
+    if (navigator.vibrate && pressed) navigator.vibrate($0);
+  }, std::max(0, milliseconds));
 }
 
 WebBackend::WebBackend(std::unique_ptr<sdl::SdlWindowBackend> window)
@@ -66,6 +79,7 @@ void WebBackend::Tick(void* data) {
   if (!self->turn_()) {
     emscripten_cancel_main_loop();
     const int code = self->finish_();
+    mavrel_save_store();  // as the desktop game does once its loop ends
     Log::Info("The game ended (exit code " + std::to_string(code) + ")");
     EM_ASM({ if (Module.onGameEnded) Module.onGameEnded($0); }, code);
     return;

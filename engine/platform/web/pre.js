@@ -1,6 +1,7 @@
 // The page's side of the web build, run before the game's main (not in its worker threads):
 // - the store's folder /data is the browser's IndexedDB, read in before main starts and written
-//   back after every transaction (WebStore.cpp), when the page is hidden and when it goes away;
+//   back after every transaction (WebStore.cpp), and saved and written back when the page is
+//   hidden and when it goes away;
 // - the game's options come from the page's address: ?lang=fr&seed=7 is --lang fr --seed 7 (only
 //   the options below; anything else in the address is ignored); the assets are at /assets;
 // - the page learns when the first frame is on the canvas (Module.firstFrameMs).
@@ -69,7 +70,12 @@ if (typeof ENVIRONMENT_IS_PTHREAD === 'undefined' || !ENVIRONMENT_IS_PTHREAD) {
       if (err) console.error('The store could not be read from the browser:', err);
       removeRunDependency('mavrel-store');
     });
-    var keep = function () { if (Module.mavrelStore) Module.mavrelStore.sync(); };
+    // What the store holds back for its next save is saved first (a commit, which syncs itself
+    // a moment later); the page may be gone by then, so the copy starts here as well.
+    var keep = function () {
+      if (Module._mavrel_save_store && Module.calledRun) Module._mavrel_save_store();
+      Module.mavrelStore.sync();
+    };
     document.addEventListener('visibilitychange', function () { if (document.visibilityState === 'hidden') keep(); });
     window.addEventListener('pagehide', keep);
   });
