@@ -137,6 +137,7 @@ int main(int argc, char** argv) {
     // The browser test's hand-off: the bot decides, the page's own mouse or touch events do it.
     if (engine::web::BotHandsOff()) {
       application.inputFilter = [&bot](engine::InputState& input) {
+        if (!engine::web::HandReady()) return;
         engine::InputState hand = input;
         bot.FeedInput(hand);
         engine::web::PassHand(hand);

@@ -2,19 +2,27 @@
 """The web build played in a real browser: Debian's headless Chromium, driven through chromedriver.
 
 1. The splash on the canvas is compared with the desktop game's headless frame of the same scene.
-2. The tutorial is played with mouse events, then the page is reloaded and the store must still
-   hold the completed tutorial.
-3. Sequence 2, the first timed one, is played with touch events (one finger), reloaded, checked.
+2. A browser set to French shows the splash's "touch to continue" in French, as the desktop game
+   does with --lang fr (no language stored yet: the browser's own is the default).
+3. The page made landscape while the game runs: the canvas takes the new size and shows the same
+   frame letterboxed in its middle.
+4. The keyboard: Enter on the splash goes on to the next scene.
+5. The tutorial is played with mouse events; after a reload the store still holds it completed,
+   and the sound plays from the first press on (the browser holds it back until then).
+6. The tutorial and then sequence 2, the first timed one, are played with touch events (one
+   finger) from an empty store; after a reload both are still completed.
 The autoplay bot decides every move inside the page (?hand=mouse|touch); this test performs each
-press, drag and release as the browser's own input events (DevTools' Input domain), so they reach
-the game through the browser, SDL and the engine as a player's do.
-Prints the time to the first frame and ends with "N passed, N failed".
+press, drag and release as the browser's own input events (DevTools' Input domain), one step at a
+time, so they reach it through the browser, SDL and the engine as a player's do.
+Prints the time to the first frame and ends with "N passed, N failed"; the pictures and the
+page's logs stay in the folder it names.
 
-Usage: tools/web/browser_test.py [--build build-web] [--desktop build/mavrel]
+Usage: tools/web/browser_test.py [--build build-web] [--desktop build/mavrel] [--only N,N] [--verbose]
 """
 import argparse
 import base64
 import io
+import json
 import os
 import sqlite3
 import subprocess
@@ -30,6 +38,7 @@ NOW = "2026-05-01 10:00:00"
 SEED = "1"
 WIDTH, HEIGHT = 540, 960  # a 9:16 page, so that the canvas shows the frame without bars
 PLAY_SECONDS = 300  # the longest one played part may take
+TEXT_BAND = (0.826, 0.857)  # where the splash's "touch to continue" stands, in heights of the frame
 
 
 class Failure(Exception):
@@ -52,22 +61,41 @@ def start_browser(profile):
     options.binary_location = "/usr/bin/chromium"
     for flag in ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
                  "--disable-component-update", "--disable-sync", "--user-data-dir=" + profile,
-                 "--autoplay-policy=no-user-gesture-required", f"--window-size={WIDTH},{HEIGHT + 200}"]:
+                 "--lang=en-US", f"--window-size={WIDTH},{HEIGHT + 200}"]:
         options.add_argument(flag)
     if os.geteuid() == 0:
         options.add_argument("--no-sandbox")  # Chromium's sandbox refuses to run as root
     options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
-    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                           {"width": WIDTH, "height": HEIGHT, "deviceScaleFactor": 1, "mobile": False})
+    driver.set_script_timeout(30)
     return driver
 
 
 class Page:
-    def __init__(self, driver, base):
-        self.driver, self.base, self.log = driver, base, []
+    def __init__(self, driver, base, work, verbose=False):
+        self.driver, self.base, self.work, self.verbose = driver, base, work, verbose
+        self.log = []
+        self.size(WIDTH, HEIGHT)
 
-    def open(self, query):
+    def size(self, width, height):
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                    {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
+
+    def language(self, code):
+        """The browser's language from now on (navigator.languages, what the game asks SDL for)."""
+        agent = self.js("return navigator.userAgent")
+        self.driver.execute_cdp_cmd("Network.setUserAgentOverride", {"userAgent": agent, "acceptLanguage": code})
+        self.driver.execute_cdp_cmd("Emulation.setLocaleOverride", {"locale": code})
+
+    def forget_store(self):
+        """Leaves the page (which writes its store on the way out), then empties the site's IndexedDB."""
+        self.driver.get("about:blank")
+        self.driver.execute_cdp_cmd("Storage.clearDataForOrigin", {"origin": self.base, "storageTypes": "indexeddb"})
+
+    def open(self, query, name):
+        """Opens the game with these options; returns when its first frame is on the canvas (ms)."""
+        self.name = name
+        self.log = []
         self.driver.get(f"{self.base}/mavrel.html?seed={SEED}&now={NOW.replace(' ', '%20')}&{query}")
         started = time.time()
         while time.time() - started < 60:
@@ -75,33 +103,84 @@ class Page:
             if self.js("return Module.firstFrameMs || 0"):
                 return self.js("return Module.firstFrameMs")
             time.sleep(0.05)
-        raise Failure("no first frame within a minute; the page's log:\n" + "\n".join(self.log[-30:]))
+        raise self.failure("no first frame within a minute")
 
     def js(self, script, *args):
         return self.driver.execute_script(script, *args)
 
+    def failure(self, what):
+        self.save_log()
+        return Failure(what + "; the end of the page's log:\n    " + "\n    ".join(self.log[-15:]))
+
+    def save_log(self):
+        with open(os.path.join(self.work, f"log-{self.name}.txt"), "w") as f:
+            f.write("\n".join(self.log) + "\n")
+
     def read_log(self):
         for entry in self.driver.get_log("browser"):
-            self.log.append(entry["message"])
-            if entry["level"] == "SEVERE" and "favicon" not in entry["message"]:
-                raise Failure("the page reported an error: " + entry["message"] + "\nthe page's log before:\n" + "\n".join(self.log[-12:-1]))
+            message = entry["message"]
+            # The game's lines come quoted after the page's address and a position; keep the line.
+            if message.startswith(self.base) and message.endswith('"') and '"' in message[:-1]:
+                try:
+                    message = json.loads(message[message.index('"'):])
+                except ValueError:
+                    pass
+            self.log.append(message)
+            if self.verbose:
+                print("  page: " + message, flush=True)
+            if entry["level"] == "SEVERE" and "favicon.ico" not in message:
+                raise self.failure(f"the page reported an error ({entry.get('source', 'page')}): {message}")
+
+    def said(self, text):
+        return any(text in line for line in self.log)
+
+    def wait_for(self, what, test, seconds):
+        started = time.time()
+        while time.time() - started < seconds:
+            self.read_log()
+            if test():
+                return
+            time.sleep(0.05)
+        raise self.failure(f"{what} within {seconds} s")
 
     def canvas(self):
         data = self.js("return document.getElementById('canvas').toDataURL('image/png')")
         return Image.open(io.BytesIO(base64.b64decode(data.split(",", 1)[1]))).convert("RGB")
 
     def play(self, kind):
-        """Performs what the bot hands over until the game ends; returns its exit code."""
+        """Performs what the bot hands over until the game ends; returns its exit code. The bot waits
+        for each step to be performed before it takes the next."""
         scale = self.js("var c = document.getElementById('canvas'); return c.width / c.clientWidth")
         if kind == "touch":
             self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
         started = time.time()
         presses = 0
+        last = hover = None
+        read = started
         while time.time() - started < PLAY_SECONDS:
-            steps = self.js("var s = Module.botHand.splice(0); return s")
-            for phase, x, y in steps:
-                x, y = x / scale, y / scale
+            if time.time() - read > 0.5:
+                self.read_log()
+                read = time.time()
+            step = self.js("return Module.botHand.length ? Module.botHand[0] : null")
+            if step is None:
+                self.read_log()
+                ended = self.js("return Module.gameEndedCode === undefined ? null : Module.gameEndedCode")
+                if ended is not None:
+                    print(f"  {kind}: {presses} presses in {time.time() - started:.0f} s", flush=True)
+                    if kind == "touch":
+                        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+                    self.save_log()
+                    return ended
+                time.sleep(0.005)
+                continue
+            phase, x, y = step
+            x, y = x / scale, y / scale
+            # A held pointer that stays put sends nothing; the game still runs its frame.
+            if not (phase == 1 and last == (x, y)):
                 if kind == "mouse":
+                    if phase == 0 and hover != (x, y):  # a mouse comes to where it presses
+                        self.driver.execute_cdp_cmd("Input.dispatchMouseEvent",
+                                                    {"type": "mouseMoved", "x": x, "y": y, "buttons": 0})
                     event = ["mousePressed", "mouseMoved", "mouseReleased"][phase]
                     self.driver.execute_cdp_cmd("Input.dispatchMouseEvent",
                                                 {"type": event, "x": x, "y": y, "button": "left",
@@ -110,26 +189,20 @@ class Page:
                     event = ["touchStart", "touchMove", "touchEnd"][phase]
                     points = [] if phase == 2 else [{"x": x, "y": y, "id": 1}]
                     self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": event, "touchPoints": points})
-                presses += phase == 0
-            self.read_log()
-            ended = self.js("return Module.gameEndedCode === undefined ? null : Module.gameEndedCode")
-            if ended is not None:
-                print(f"  {kind}: {presses} presses in {time.time() - started:.0f} s")
-                return ended
-            time.sleep(0.01)
-        raise Failure(f"the {kind} game did not end within {PLAY_SECONDS} s; the page's log:\n" + "\n".join(self.log[-30:]))
+            self.js("Module.botHand.shift()")
+            last = (x, y) if phase != 2 else None
+            hover = (x, y)
+            presses += phase == 0
+        raise self.failure(f"the {kind} game did not end within {PLAY_SECONDS} s")
 
     def wait_for_store(self):
-        started = time.time()
-        while not self.js("return Module.mavrelStore.idle() && Module.mavrelStore.syncs > 0"):
-            if time.time() - started > 10:
-                raise Failure("the store was not written to IndexedDB within 10 s")
-            time.sleep(0.05)
+        self.wait_for("the store was not written to IndexedDB",
+                      lambda: self.js("return Module.mavrelStore.idle() && Module.mavrelStore.syncs > 0"), 10)
 
     def stored(self, key):
         """The value of a key in the store as the page read it from IndexedDB at its start."""
         files = self.js("""var out = {};
-            ['', '-wal'].forEach(function (s) {
+            ['', '-wal', '-journal'].forEach(function (s) {
               var p = '/data/mavrel/prefs.db' + s;
               try { var d = FS.readFile(p); var b = '';
                     for (var i = 0; i < d.length; i += 8192) b += String.fromCharCode.apply(null, d.subarray(i, i + 8192));
@@ -137,7 +210,7 @@ class Page:
             });
             return out;""")
         if "" not in files:
-            raise Failure("the page has no store after the reload")
+            raise self.failure("the page has no store after the reload")
         with tempfile.TemporaryDirectory() as folder:
             path = os.path.join(folder, "prefs.db")
             for suffix, data in files.items():
@@ -149,68 +222,170 @@ class Page:
             return row[0] if row else None
 
 
-def compare(browser, desktop_png):
-    reference = Image.open(desktop_png).convert("RGB").resize(browser.size, Image.LANCZOS)
-    diff = ImageChops.difference(browser, reference).convert("L")
-    mean = ImageStat.Stat(diff).mean[0]
-    far = sum(diff.histogram()[48:]) / (browser.size[0] * browser.size[1])
-    return mean, far
+def difference(picture, reference):
+    """Mean difference (of 255) and the share of pixels far off, `reference` scaled to `picture`."""
+    reference = reference.convert("RGB").resize(picture.size, Image.LANCZOS)
+    diff = ImageChops.difference(picture, reference).convert("L")
+    far = sum(diff.histogram()[48:]) / (picture.size[0] * picture.size[1])
+    return ImageStat.Stat(diff).mean[0], far
+
+
+def text_mask(picture, empty):
+    """The pixels of the splash's text band that stand out from the same band without text."""
+    w, h = picture.size
+    box = (0, int(TEXT_BAND[0] * h), w, int(TEXT_BAND[1] * h))
+    diff = ImageChops.difference(picture.crop(box), empty.convert("RGB").resize(picture.size, Image.LANCZOS).crop(box))
+    return {i for i, v in enumerate(diff.convert("L").getdata()) if v > 30}
+
+
+def overlap(a, b):
+    return len(a & b) / max(1, len(a | b))
 
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", default="build-web")
     parser.add_argument("--desktop", default="build/mavrel")
+    parser.add_argument("--only", default="", help="the numbers of the checks to run, such as 1,5")
+    parser.add_argument("--verbose", action="store_true", help="print the page's log as it comes")
     args = parser.parse_args()
+    only = {int(n) for n in args.only.split(",") if n}
     passed = failed = 0
     work = tempfile.mkdtemp(prefix="mavrel-web-test-")
+    print(f"pictures and logs in {work}", flush=True)
+
+    def desktop_frame(name, frames, *options):
+        shot = os.path.join(work, f"desktop-{name}.png")
+        subprocess.run([args.desktop, "--headless", "--frames", str(frames), "--screenshot", shot, "--seed", SEED,
+                        "--now", NOW, "--prefs", os.path.join(work, f"desktop-{name}.db"), "--log-level", "warning",
+                        *options], check=True)
+        return Image.open(shot)
+
     server, base = start_server(args.build)
     driver = start_browser(os.path.join(work, "profile"))
-    page = Page(driver, base)
+    page = Page(driver, base, work, args.verbose)
+    splash = desktop_frame("splash", 30)  # before the text under the logo fades in
 
-    def check(name, step):
+    def check(number, name, step):
         nonlocal passed, failed
+        if only and number not in only:
+            return
         try:
             step()
             passed += 1
-            print(f"ok: {name}", flush=True)
+            print(f"ok {number}: {name}", flush=True)
         except Failure as e:
             failed += 1
-            print(f"FAILED: {name}: {e}", flush=True)
+            print(f"FAILED {number}: {name}: {e}", flush=True)
 
-    def splash():
-        shot = os.path.join(work, "desktop-splash.png")
-        subprocess.run([args.desktop, "--headless", "--frames", "30", "--screenshot", shot, "--seed", SEED, "--now", NOW,
-                        "--prefs", os.path.join(work, "desktop.db"), "--log-level", "warning"], check=True)
-        first = page.open("log-level=info")
-        print(f"  first frame {first:.0f} ms after the page was asked for")
-        time.sleep(0.5)
+    def same_splash():
+        page.forget_store()
+        first = page.open("log-level=info", "splash")
+        print(f"  first frame {first:.0f} ms after the page was asked for", flush=True)
+        time.sleep(0.3)
         canvas = page.canvas()
         canvas.save(os.path.join(work, "browser-splash.png"))
         if canvas.size != (WIDTH, HEIGHT):
             raise Failure(f"the canvas is {canvas.size}, not {WIDTH}x{HEIGHT}")
-        mean, far = compare(canvas, shot)
-        print(f"  splash against the desktop's frame: mean difference {mean:.2f} of 255, {far:.2%} of pixels far off")
+        mean, far = difference(canvas, splash)
+        print(f"  against the desktop's frame: mean difference {mean:.2f} of 255, {far:.2%} of pixels far off")
         if mean > 6 or far > 0.03:
             raise Failure(f"the canvas differs from the desktop's frame (pictures in {work})")
 
-    def played(kind, sequences, sequence):
-        def step():
-            page.open(f"hand={kind}&autoplay-sequences={sequences}&log-level=debug")
-            code = page.play(kind)
-            if code != 0:
-                raise Failure(f"the bot could not finish (exit code {code}); the page's log:\n" + "\n".join(page.log[-20:]))
-            page.wait_for_store()
-            page.open("log-level=info")
+    def browser_language():
+        french = text_mask(desktop_frame("splash-fr", 200, "--lang", "fr").convert("RGB").resize((WIDTH, HEIGHT)), splash)
+        english = text_mask(desktop_frame("splash-en", 200, "--lang", "en").convert("RGB").resize((WIDTH, HEIGHT)), splash)
+        page.forget_store()
+        page.language("fr-FR")
+        try:
+            page.open("log-level=info", "language")
+            best = (0, 0)
+            started = time.time()
+            while time.time() - started < 5:  # the text fades in after a second, then blinks
+                canvas = page.canvas()
+                shown = text_mask(canvas, splash)
+                if len(shown) > len(french) // 2 and overlap(shown, french) > best[0]:
+                    best = (overlap(shown, french), overlap(shown, english))
+                    canvas.save(os.path.join(work, "browser-splash-fr.png"))
+                time.sleep(0.2)
+        finally:
+            page.language("en-US")
+        print(f"  the text under the logo against the desktop's French: {best[0]:.0%} alike, English: {best[1]:.0%}")
+        if best[0] < 0.7 or best[1] > best[0] - 0.2:
+            raise Failure(f"the splash does not say it in French (pictures in {work})")
+
+    def letterboxed():
+        page.forget_store()
+        page.open("log-level=info", "letterbox")
+        time.sleep(0.3)
+        width, height = 900, 600
+        page.size(width, height)
+        try:
+            page.wait_for("the canvas took the window's new size",
+                          lambda: page.js("var c = document.getElementById('canvas'); return [c.width, c.height]")
+                          == [width, height], 5)
+            time.sleep(0.3)
+            canvas = page.canvas()
+        finally:
+            page.size(WIDTH, HEIGHT)
+        canvas.save(os.path.join(work, "browser-letterbox.png"))
+        framed = height * 9 / 16
+        left = (width - framed) / 2
+        middle = canvas.crop((round(left), 0, round(left + framed), height))
+        mean, far = difference(middle, splash)
+        print(f"  {width}x{height}: the middle {middle.size[0]}x{height} against the desktop's frame: mean difference "
+              f"{mean:.2f}, {far:.2%} far off")
+        if mean > 8 or far > 0.05:
+            raise Failure(f"the landscape page does not show the frame letterboxed (pictures in {work})")
+
+    def keyboard():
+        page.open("log-level=info", "keyboard")
+        time.sleep(4)  # the touch area wakes when the text under the logo has faded in (3.2 s)
+        for _ in range(2):  # the first key shows the focus, the second presses
+            for kind in ["rawKeyDown", "keyUp"]:
+                driver.execute_cdp_cmd("Input.dispatchKeyEvent", {"type": kind, "key": "Enter", "code": "Enter",
+                                                                   "windowsVirtualKeyCode": 13})
+            time.sleep(0.3)
+        page.wait_for("Enter left the splash", lambda: page.said("Changing to scene") and
+                      [line for line in page.log if "Changing to scene" in line][-1].split()[-1] != "StartSplashScene", 5)
+
+    def tutorial_by_mouse():
+        page.forget_store()
+        page.open("hand=mouse&autoplay-sequences=1&log-level=debug", "mouse")
+        if page.js("return Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'") != "suspended":
+            raise Failure("the sound did not wait for the first press")
+        code = page.play("mouse")
+        if code != 0:
+            raise page.failure(f"the bot could not finish the tutorial (exit code {code})")
+        if page.js("return Module.SDL2.audioContext.state") != "running":
+            raise Failure("the sound is not playing after the presses")
+        page.wait_for_store()
+        page.open("log-level=info", "mouse-reloaded")
+        value = page.stored("zirozoplayer.sequence.completed.1")
+        if value != 1:
+            raise Failure(f"after the reload the store says the tutorial completed = {value!r}")
+
+    def tutorial_and_sequence_by_touch():
+        page.forget_store()
+        page.open("hand=touch&autoplay-sequences=2&log-level=debug", "touch")
+        code = page.play("touch")
+        if code != 0:
+            raise page.failure(f"the bot could not finish sequences 1 and 2 (exit code {code})")
+        page.wait_for_store()
+        page.open("log-level=info", "touch-reloaded")
+        for sequence in [1, 2]:
             value = page.stored(f"zirozoplayer.sequence.completed.{sequence}")
             if value != 1:
                 raise Failure(f"after the reload the store says sequence {sequence} completed = {value!r}")
-        return step
 
     try:
-        check("the splash on the canvas matches the desktop's headless frame", splash)
-        check("the tutorial played with the mouse is still completed after a reload", played("mouse", 1, 1))
-        check("sequence 2 played with touch is still completed after a reload", played("touch", 2, 2))
+        check(1, "the splash on the canvas matches the desktop's headless frame", same_splash)
+        check(2, "a French browser gets the game in French", browser_language)
+        check(3, "a landscape window shows the frame letterboxed", letterboxed)
+        check(4, "Enter on the splash goes on", keyboard)
+        check(5, "the tutorial played with the mouse is still completed after a reload", tutorial_by_mouse)
+        check(6, "the tutorial and sequence 2 played with touch are still completed after a reload",
+              tutorial_and_sequence_by_touch)
     finally:
         driver.quit()
         server.terminate()

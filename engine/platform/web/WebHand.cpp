@@ -8,6 +8,10 @@ bool BotHandsOff() {
   return EM_ASM_INT({ return Module.botHand ? 1 : 0; }) != 0;
 }
 
+bool HandReady() {
+  return EM_ASM_INT({ return Module.botHand.length == 0 ? 1 : 0; }) != 0;
+}
+
 void PassHand(const InputState& bot) {
   const MouseState& m = bot.mouse;
   if (!m.pressed[0] && !m.held[0] && !m.released[0]) return;
