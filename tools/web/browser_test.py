@@ -11,6 +11,7 @@
    and the sound plays from the first press on (the browser holds it back until then).
 6. The tutorial and then sequence 2, the first timed one, are played with touch events (one
    finger) from an empty store; after a reload both are still completed.
+7. A bad option in the page's address: the page says what is wrong with it.
 The autoplay bot decides every move inside the page (?hand=mouse|touch); this test performs each
 press, drag and release as the browser's own input events (DevTools' Input domain), one step at a
 time, so they reach it through the browser, SDL and the engine as a player's do.
@@ -378,6 +379,13 @@ def main():
             if value != 1:
                 raise Failure(f"after the reload the store says sequence {sequence} completed = {value!r}")
 
+    def bad_option():
+        page.name = "bad-option"
+        driver.get(f"{base}/mavrel.html?lang=xx")
+        status = lambda: driver.execute_script("var s = document.getElementById('status'); return s.hidden ? '' : s.textContent")
+        page.wait_for("the page named the bad option", lambda: "--lang: xx" in status(), 30)
+        print(f"  the page says: {status()}")
+
     try:
         check(1, "the splash on the canvas matches the desktop's headless frame", same_splash)
         check(2, "a French browser gets the game in French", browser_language)
@@ -386,6 +394,7 @@ def main():
         check(5, "the tutorial played with the mouse is still completed after a reload", tutorial_by_mouse)
         check(6, "the tutorial and sequence 2 played with touch are still completed after a reload",
               tutorial_and_sequence_by_touch)
+        check(7, "a bad option in the address is named on the page", bad_option)
     finally:
         driver.quit()
         server.terminate()

@@ -42,6 +42,25 @@ if (typeof ENVIRONMENT_IS_PTHREAD === 'undefined' || !ENVIRONMENT_IS_PTHREAD) {
     });
   })();
 
+  // A game that cannot start (a bad option in the address) says why on the page, not only in the
+  // console: main returned, with the reason as the last lines of its error output.
+  (function () {
+    var lines = [];
+    var print = Module.printErr || function (text) { console.warn(text); };
+    Module.printErr = function (text) {
+      lines.push(text);
+      if (lines.length > 3) lines.shift();
+      print(text);
+    };
+    Module.postRun = Module.postRun || [];
+    Module.postRun.push(function () {
+      if (typeof EXITSTATUS !== 'number' || EXITSTATUS === 0) return;  // the game runs (or ended well)
+      var why = lines.filter(function (l) { return l.indexOf('--help') < 0; }).join(' ');
+      Module.gameEndedCode = EXITSTATUS;
+      if (Module.say) Module.say('THE GAME COULD NOT START. ' + why);
+    });
+  })();
+
   Module.mavrelStore = {
     busy: false, again: false, syncs: 0, lastError: null,
     // Writes /data to IndexedDB; a request while one runs is done once that one ends.
