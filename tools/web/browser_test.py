@@ -7,8 +7,8 @@
 3. The page made landscape while the game runs: the canvas takes the new size and shows the same
    frame letterboxed in its middle.
 4. The keyboard: Enter on the splash goes on to the next scene.
-5. The tutorial is played with mouse events; after a reload the store still holds it completed,
-   and the sound plays from the first press on (the browser holds it back until then).
+5. The tutorial is played with mouse events; after a reload the store still holds it completed.
+   The sound is silent until the first press (browsers hold it back until then) and heard after.
 6. The tutorial and then sequence 2, the first timed one, are played with touch events (one
    finger) from an empty store; after a reload both are still completed.
 7. A bad option in the page's address: the page says what is wrong with it.
@@ -69,6 +69,20 @@ def start_browser(profile):
     options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
     driver.set_script_timeout(30)
+    # What the page plays also goes to an analyser the test reads (Page.loudness).
+    driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """(function () {
+        var connect = AudioNode.prototype.connect;
+        AudioNode.prototype.connect = function (to) {
+          if (to instanceof AudioDestinationNode && !this.mavrelTapped) {
+            this.mavrelTapped = true;
+            var analyser = this.context.createAnalyser();
+            analyser.fftSize = 2048;
+            connect.call(this, analyser);
+            window.mavrelAnalyser = analyser;
+          }
+          return connect.apply(this, arguments);
+        };
+      })();"""})
     return driver
 
 
@@ -135,6 +149,14 @@ class Page:
     def said(self, text):
         return any(text in line for line in self.log)
 
+    def loudness(self):
+        """The loudest sample the page sends to its speakers now (the last 2048), 0 to 1; -1 without sound."""
+        return self.js("""if (!window.mavrelAnalyser) return -1;
+            var b = new Float32Array(2048), m = 0;
+            mavrelAnalyser.getFloatTimeDomainData(b);
+            for (var i = 0; i < b.length; i++) m = Math.max(m, Math.abs(b[i]));
+            return m;""")
+
     def wait_for(self, what, test, seconds):
         started = time.time()
         while time.time() - started < seconds:
@@ -158,9 +180,11 @@ class Page:
         presses = 0
         last = hover = None
         read = started
+        self.loudest = 0
         while time.time() - started < PLAY_SECONDS:
             if time.time() - read > 0.5:
                 self.read_log()
+                self.loudest = max(self.loudest, self.loudness())
                 read = time.time()
             step = self.js("return Module.botHand.length ? Module.botHand[0] : null")
             if step is None:
@@ -353,13 +377,16 @@ def main():
     def tutorial_by_mouse():
         page.forget_store()
         page.open("hand=mouse&autoplay-sequences=1&log-level=debug", "mouse")
-        if page.js("return Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'") != "suspended":
-            raise Failure("the sound did not wait for the first press")
+        time.sleep(1)
+        state = page.js("return Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'")
+        if state != "suspended" or page.loudness() > 0:
+            raise Failure(f"the sound did not wait for the first press (its context is {state})")
         code = page.play("mouse")
         if code != 0:
             raise page.failure(f"the bot could not finish the tutorial (exit code {code})")
-        if page.js("return Module.SDL2.audioContext.state") != "running":
-            raise Failure("the sound is not playing after the presses")
+        print(f"  the loudest sound while it played: {page.loudest:.2f} of 1")
+        if page.loudest < 0.01:
+            raise Failure("no sound came out after the first press")
         page.wait_for_store()
         page.open("log-level=info", "mouse-reloaded")
         value = page.stored("zirozoplayer.sequence.completed.1")
