@@ -3,7 +3,8 @@
 
 1. The splash on the canvas is compared with the desktop game's headless frame of the same scene.
 2. A browser set to French shows the splash's "touch to continue" in French, as the desktop game
-   does with --lang fr (no language stored yet: the browser's own is the default).
+   does with --lang fr (no language stored yet: the browser's own is the default); each of the
+   other six languages, asked for in the address, shows the desktop's text of that language.
 3. The page made landscape while the game runs: the canvas takes the new size and shows the same
    frame letterboxed in its middle.
 4. The keyboard: Enter on the splash goes on to the next scene.
@@ -31,7 +32,7 @@ import sys
 import tempfile
 import time
 
-from PIL import Image, ImageChops, ImageStat
+from PIL import Image, ImageChops, ImageFilter, ImageStat
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 
@@ -260,7 +261,9 @@ def text_mask(picture, empty):
     w, h = picture.size
     box = (0, int(TEXT_BAND[0] * h), w, int(TEXT_BAND[1] * h))
     diff = ImageChops.difference(picture.crop(box), empty.convert("RGB").resize(picture.size, Image.LANCZOS).crop(box))
-    return {i for i, v in enumerate(diff.convert("L").getdata()) if v > 30}
+    # Thickened by two pixels: a face drawn at another size lands a pixel or two aside.
+    text = diff.convert("L").point(lambda v: 255 if v > 30 else 0).filter(ImageFilter.MaxFilter(5))
+    return {i for i, v in enumerate(text.getdata()) if v}
 
 
 def overlap(a, b):
@@ -317,27 +320,41 @@ def main():
         if mean > 6 or far > 0.03:
             raise Failure(f"the canvas differs from the desktop's frame (pictures in {work})")
 
-    def browser_language():
-        french = text_mask(desktop_frame("splash-fr", 200, "--lang", "fr").convert("RGB").resize((WIDTH, HEIGHT)), splash)
-        english = text_mask(desktop_frame("splash-en", 200, "--lang", "en").convert("RGB").resize((WIDTH, HEIGHT)), splash)
+    def languages():
+        codes = ["da", "de", "en", "es", "fi", "fr", "pt"]
+        desktop = {c: text_mask(desktop_frame(f"splash-{c}", 200, "--lang", c).convert("RGB").resize((WIDTH, HEIGHT)), splash)
+                   for c in codes}
+
+        def said(name, query):
+            """The language whose desktop text the splash's text band matches best, and how well."""
+            page.open(query, name)
+            shown, started = set(), time.time()
+            while time.time() - started < 5:  # the text fades in after three seconds, then blinks
+                canvas = page.canvas()
+                mask = text_mask(canvas, splash)
+                if len(mask) > len(shown):
+                    shown = mask
+                    canvas.save(os.path.join(work, f"browser-{name}.png"))
+                time.sleep(0.2)
+            alike = sorted(((overlap(shown, m), c) for c, m in desktop.items()), reverse=True)
+            return alike[0][1], alike[0][0], alike[1][0]
+
+        # No language stored: the browser's own (French here) is the game's.
         page.forget_store()
         page.language("fr-FR")
         try:
-            page.open("log-level=info", "language")
-            best = (0, 0)
-            started = time.time()
-            while time.time() - started < 5:  # the text fades in after a second, then blinks
-                canvas = page.canvas()
-                shown = text_mask(canvas, splash)
-                if len(shown) > len(french) // 2 and overlap(shown, french) > best[0]:
-                    best = (overlap(shown, french), overlap(shown, english))
-                    canvas.save(os.path.join(work, "browser-splash-fr.png"))
-                time.sleep(0.2)
+            code, alike, next_best = said("splash-browser-fr", "log-level=info")
         finally:
             page.language("en-US")
-        print(f"  the text under the logo against the desktop's French: {best[0]:.0%} alike, English: {best[1]:.0%}")
-        if best[0] < 0.7 or best[1] > best[0] - 0.2:
-            raise Failure(f"the splash does not say it in French (pictures in {work})")
+        print(f"  a French browser: the text under the logo is the desktop's {code} ({alike:.0%} alike, the next {next_best:.0%})")
+        if code != "fr" or alike < 0.75 or alike - next_best < 0.05:
+            raise Failure(f"a French browser's splash does not say it in French (pictures in {work})")
+        # Every other language, asked for in the address, in the desktop's letters.
+        for asked in [c for c in codes if c != "fr"]:
+            code, alike, next_best = said(f"splash-{asked}", f"lang={asked}&log-level=info")
+            print(f"  ?lang={asked}: the desktop's {code} ({alike:.0%} alike, the next {next_best:.0%})")
+            if code != asked or alike < 0.75 or alike - next_best < 0.05:
+                raise Failure(f"?lang={asked} does not show the desktop's {asked} text (pictures in {work})")
 
     def letterboxed():
         page.forget_store()
@@ -415,7 +432,7 @@ def main():
 
     try:
         check(1, "the splash on the canvas matches the desktop's headless frame", same_splash)
-        check(2, "a French browser gets the game in French", browser_language)
+        check(2, "a French browser gets the game in French, and every language shows as on the desktop", languages)
         check(3, "a landscape window shows the frame letterboxed", letterboxed)
         check(4, "Enter on the splash goes on", keyboard)
         check(5, "the tutorial played with the mouse is still completed after a reload", tutorial_by_mouse)
