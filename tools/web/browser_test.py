@@ -43,6 +43,11 @@ PLAY_SECONDS = 300  # the longest one played part may take
 TEXT_BAND = (0.826, 0.857)  # where the splash's "touch to continue" stands, in heights of the frame
 
 
+# Errors the browser logs that say nothing about the game: SDL cancels every touch's end (so that
+# no mouse press is made of it), and a busy browser sometimes sends one it will not let be cancelled.
+BENIGN = ["Ignored attempt to cancel a touchend event with cancelable=false"]
+
+
 class Failure(Exception):
     pass
 
@@ -144,7 +149,7 @@ class Page:
             self.log.append(message)
             if self.verbose:
                 print("  page: " + message, flush=True)
-            if entry["level"] == "SEVERE" and "favicon.ico" not in message:
+            if entry["level"] == "SEVERE" and not any(benign in message for benign in BENIGN):
                 raise self.failure(f"the page reported an error ({entry.get('source', 'page')}): {message}")
 
     def said(self, text):
