@@ -75,8 +75,9 @@ pid_t Start(const Scratch& scratch, const std::vector<std::string>& args, int ou
 }
 
 // The exit code of the child, or -1 when it had to be killed after `seconds` (it hung), or
-// 128 + the signal that ended it.
-int Wait(pid_t child, double seconds = 60) {
+// 128 + the signal that ended it. The limit only catches a hang: a sanitizer build on a busy
+// machine plays three sequences in well over a minute.
+int Wait(pid_t child, double seconds = 600) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   int status = 0;
   while (::waitpid(child, &status, WNOHANG) == 0) {
@@ -218,7 +219,7 @@ TEST(StartUpProgram, ASecondGameOnAHeldStorePlaysWithoutSaving) {
                                   scratch.root / "first.log");
   // The holder writes its process number into the lock file once it holds it, and makes the store
   // at its first save.
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(300);
   std::error_code ec;
   while ((Read(store + ".lock") != std::to_string(first) + "\n" || fs::file_size(store, ec) == 0 || ec) &&
          std::chrono::steady_clock::now() < until)
