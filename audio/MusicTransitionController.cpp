@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "audio/SoundManager.h"
-#include "engine/Audio.h"
+#include "engine/audio/Audio.h"
 
 namespace mavrel::audio {
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "audio/GameMusicController.h"
-#include "engine/AudioMixer.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/Routine.h"
 #include "core/TorvaneSingletonBehaviour.h"
 

@@ -7,7 +7,7 @@
 #include "core/TorvaneSingletonBehaviour.h"
 #include "engine/Component.h"
 #include "engine/Node.h"
-#include "engine/UiToggle.h"
+#include "engine/ui/UiToggle.h"
 
 namespace mavrel::audio {
 

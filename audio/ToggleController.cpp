@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/Node.h"
-#include "engine/UiImage.h"
-#include "engine/UiText.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
 
 namespace mavrel::audio {
 

@@ -11,7 +11,7 @@
 #include "engine/Renderer.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
-#include "engine/Ui.h"
+#include "engine/ui/Ui.h"
 #include "game/GameController.h"
 #include "input/InputHandler.h"
 #include "model/LevelLoader.h"

@@ -3,7 +3,7 @@
 
 #include "core/FlowMessages.h"
 #include "engine/Component.h"
-#include "engine/UiImage.h"
+#include "engine/ui/UiImage.h"
 
 namespace mavrel::board {
 

@@ -15,7 +15,7 @@
 #include "game/GameController.h"
 #include "model/Sequence.h"
 #include "engine/Scene.h"
-#include "engine/Ui.h"
+#include "engine/ui/Ui.h"
 #include "core/Globals.h"
 #include "devtools/ModePlans.h"
 #include "devtools/TutorialPlan.h"

@@ -11,7 +11,7 @@
 
 #include "engine/Animation.h"
 #include "engine/Component.h"
-#include "engine/UiText.h"
+#include "engine/ui/UiText.h"
 #include "game/Counter.h"
 #include "core/FlowMessages.h"
 #include "core/TimeCardMessages.h"

@@ -10,7 +10,7 @@
 #include "engine/Component.h"
 #include "engine/OpacityGroup.h"
 #include "engine/Routine.h"
-#include "engine/UiText.h"
+#include "engine/ui/UiText.h"
 
 namespace mavrel::ui {
 

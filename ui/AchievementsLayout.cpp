@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Ui.h"
+#include "engine/ui/Ui.h"
 #include "services/AchievementKeys.h"
 #include "ui/AchievementTexts.h"
 #include "ui/AchievementsScene.h"

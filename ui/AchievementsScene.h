@@ -7,7 +7,7 @@
 
 #include "core/LanguageMessages.h"
 #include "engine/Node.h"
-#include "engine/UiText.h"
+#include "engine/ui/UiText.h"
 #include "ui/TorvanePanel.h"
 
 namespace mavrel::ui {

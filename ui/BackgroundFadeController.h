@@ -7,7 +7,7 @@
 #include "engine/Component.h"
 #include "engine/Resources.h"
 #include "engine/Routine.h"
-#include "engine/UiBlendImage.h"
+#include "engine/ui/UiBlendImage.h"
 
 namespace mavrel::ui {
 

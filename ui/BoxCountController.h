@@ -5,8 +5,8 @@
 
 #include "engine/Component.h"
 #include "engine/Node.h"
-#include "engine/UiImage.h"
-#include "engine/UiText.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
 
 namespace mavrel::ui {
 

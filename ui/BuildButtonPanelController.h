@@ -8,7 +8,7 @@
 #include "engine/Component.h"
 #include "engine/Node.h"
 #include "engine/Resources.h"
-#include "engine/UiImage.h"
+#include "engine/ui/UiImage.h"
 #include "ui/PanelButton.h"
 #include "ui/TorvaneUIHelpers.h"
 #include "ui/UIElementData.h"

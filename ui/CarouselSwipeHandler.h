@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/Routine.h"
-#include "engine/Ui.h"
+#include "engine/ui/Ui.h"
 #include "input/TouchListener.h"
 
 namespace mavrel::ui {

@@ -5,8 +5,8 @@
 #include "audio/LanguageSettings.h"
 #include "audio/SoundManager.h"
 #include "engine/Context.h"
-#include "engine/UiFocus.h"
-#include "engine/UiImage.h"
+#include "engine/ui/UiFocus.h"
+#include "engine/ui/UiImage.h"
 #include "ui/UiKit.h"
 
 namespace mavrel::ui {

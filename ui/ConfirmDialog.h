@@ -13,8 +13,8 @@
 #include "engine/Component.h"
 #include "engine/Node.h"
 #include "engine/OpacityGroup.h"
-#include "engine/Ui.h"
-#include "engine/UiWrappedText.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiWrappedText.h"
 
 namespace mavrel::ui {
 

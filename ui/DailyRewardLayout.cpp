@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/UiSparkles.h"
+#include "engine/ui/UiSparkles.h"
 #include "progress/DailyRewardBehaviour.h"
 #include "ui/DailyRewardScene.h"
 #include "ui/GUIResourcesContainer.h"

@@ -11,10 +11,10 @@
 #include "engine/Animation.h"
 #include "engine/Node.h"
 #include "engine/OpacityGroup.h"
-#include "engine/Ui.h"
-#include "engine/UiImage.h"
-#include "engine/UiSparkles.h"
-#include "engine/UiText.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiSparkles.h"
+#include "engine/ui/UiText.h"
 #include "ui/TorvanePanel.h"
 
 namespace mavrel::ui {

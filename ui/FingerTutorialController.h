@@ -14,8 +14,8 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Node.h"
-#include "engine/UiElement.h"
-#include "engine/UiImage.h"
+#include "engine/ui/UiElement.h"
+#include "engine/ui/UiImage.h"
 #include "model/BoardRules.h"
 
 namespace mavrel::ui {

@@ -7,7 +7,7 @@
 
 #include "engine/Math.h"
 #include "engine/Node.h"
-#include "engine/Ui.h"
+#include "engine/ui/Ui.h"
 
 namespace mavrel::board {
 class CorrectThumbnailController;

@@ -9,9 +9,9 @@
 #include "engine/Animation.h"
 #include "engine/Math.h"
 #include "engine/OpacityGroup.h"
-#include "engine/Ui.h"
-#include "engine/UiImage.h"
-#include "engine/UiText.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
 
 namespace mavrel::ui {
 

@@ -21,8 +21,8 @@
 #include "engine/Node.h"
 #include "engine/OpacityGroup.h"
 #include "engine/Routine.h"
-#include "engine/UiElement.h"
-#include "engine/UiText.h"
+#include "engine/ui/UiElement.h"
+#include "engine/ui/UiText.h"
 
 namespace mavrel::engine {
 class Renderer;

@@ -2,7 +2,7 @@
 // menus with a carousel (modes, sequences, move challenges) left and right turn the carousel
 // wherever the focus is, and the focus goes to the middle card's play button.
 #include "audio/SoundManager.h"
-#include "engine/UiFocus.h"
+#include "engine/ui/UiFocus.h"
 #include "ui/ConfirmDialog.h"
 #include "ui/GameRootScene.h"
 #include "ui/LevelSelectScene.h"

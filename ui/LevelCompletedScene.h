@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/Animation.h"
-#include "engine/UiText.h"
+#include "engine/ui/UiText.h"
 #include "ui/PressGuard.h"
 #include "ui/TorvanePanel.h"
 

@@ -6,10 +6,10 @@
 
 #include "engine/Animation.h"
 #include "engine/Clock.h"
-#include "engine/Ui.h"
-#include "engine/UiImage.h"
-#include "engine/UiSparkles.h"
-#include "engine/UiText.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiSparkles.h"
+#include "engine/ui/UiText.h"
 #include "ui/PressGuard.h"
 #include "ui/TorvanePanel.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/Component.h"
 #include "core/LootBoxMessages.h"
-#include "engine/UiSparkles.h"
+#include "engine/ui/UiSparkles.h"
 
 namespace mavrel::ui {
 

@@ -4,8 +4,8 @@
 #include "core/TimeCardSize.h"
 #include "engine/Component.h"
 #include "engine/Node.h"
-#include "engine/UiImage.h"
-#include "engine/UiText.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
 #include "ui/GUIResourcesContainer.h"
 
 namespace mavrel::ui {

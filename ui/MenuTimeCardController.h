@@ -6,8 +6,8 @@
 
 #include "core/TimeCardSize.h"
 #include "engine/Component.h"
-#include "engine/UiImage.h"
-#include "engine/UiText.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
 #include "util/RoutineScheduler.h"
 
 namespace mavrel::ui {

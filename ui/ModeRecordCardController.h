@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/Component.h"
-#include "engine/UiText.h"
+#include "engine/ui/UiText.h"
 
 namespace mavrel::ui {
 

@@ -8,8 +8,8 @@
 #include "core/MenuMessages.h"
 #include "engine/Component.h"
 #include "engine/OpacityGroup.h"
-#include "engine/Ui.h"
-#include "engine/UiText.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiText.h"
 
 namespace mavrel::ui {
 

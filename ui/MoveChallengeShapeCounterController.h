@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/TorvaneSingletonBehaviour.h"
-#include "engine/UiText.h"
+#include "engine/ui/UiText.h"
 
 namespace mavrel::ui {
 

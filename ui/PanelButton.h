@@ -1,7 +1,7 @@
 // A button of a generated list that shows one data item.
 #pragma once
 
-#include "engine/Ui.h"
+#include "engine/ui/Ui.h"
 #include "ui/UIElementData.h"
 
 namespace mavrel::ui {

@@ -1,6 +1,6 @@
 // The pause menu's layout: its title, the column of buttons, the reset link at the foot, and the
 // question that guards the reset.
-#include "engine/Ui.h"
+#include "engine/ui/Ui.h"
 #include "game/GameController.h"
 #include "ui/PauseMenuButtons.h"
 #include "ui/PauseScene.h"

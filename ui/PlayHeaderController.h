@@ -9,7 +9,7 @@
 
 #include "engine/Component.h"
 #include "engine/Node.h"
-#include "engine/UiText.h"
+#include "engine/ui/UiText.h"
 
 namespace mavrel::ui {
 

@@ -11,9 +11,9 @@
 #include "engine/Component.h"
 #include "engine/Node.h"
 #include "engine/OpacityGroup.h"
-#include "engine/Ui.h"
-#include "engine/UiImage.h"
-#include "engine/UiText.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
 #include "services/DesktopAdvertService.h"
 
 namespace mavrel::ui {

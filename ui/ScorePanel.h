@@ -9,14 +9,14 @@
 
 #include "engine/Clock.h"
 #include "engine/Math.h"
-#include "engine/Ui.h"
+#include "engine/ui/Ui.h"
 #include "core/FlowMessages.h"
 #include "core/LootBoxMessages.h"
 #include "core/LootBoxType.h"
 #include "core/TorvaneSingletonBehaviour.h"
-#include "engine/UiImage.h"
-#include "engine/UiSparkles.h"
-#include "engine/UiText.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiSparkles.h"
+#include "engine/ui/UiText.h"
 
 namespace mavrel::ui {
 

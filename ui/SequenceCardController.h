@@ -10,10 +10,10 @@
 #include "engine/Animation.h"
 #include "engine/OpacityGroup.h"
 #include "engine/Routine.h"
-#include "engine/Ui.h"
+#include "engine/ui/Ui.h"
 #include "core/MenuMessages.h"
-#include "engine/UiImage.h"
-#include "engine/UiText.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
 #include "ui/ISequenceCard.h"
 
 namespace mavrel::ui {

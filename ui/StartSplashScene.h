@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/Animation.h"
-#include "engine/Ui.h"
-#include "engine/UiText.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiText.h"
 #include "ui/TorvanePanel.h"
 
 namespace mavrel::ui {

@@ -5,7 +5,7 @@
 
 #include "core/TimeBonus.h"
 #include "engine/OpacityGroup.h"
-#include "engine/UiText.h"
+#include "engine/ui/UiText.h"
 #include "ui/UiKit.h"
 
 namespace mavrel::ui {

@@ -1,5 +1,5 @@
 #include "engine/Canvas.h"
-#include "engine/UiElement.h"
+#include "engine/ui/UiElement.h"
 #include "ui/TorvaneUIHelpers.h"
 
 namespace mavrel::ui {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/Node.h"
-#include "engine/UiElement.h"
+#include "engine/ui/UiElement.h"
 
 namespace mavrel::ui {
 

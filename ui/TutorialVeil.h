@@ -7,7 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
-#include "engine/UiImage.h"
+#include "engine/ui/UiImage.h"
 
 namespace mavrel::ui {
 

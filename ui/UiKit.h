@@ -11,15 +11,15 @@
 #include "engine/Animation.h"
 #include "engine/Node.h"
 #include "engine/OpacityGroup.h"
-#include "engine/Ui.h"
-#include "engine/UiFittedText.h"
-#include "engine/UiImage.h"
-#include "engine/UiToggle.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiFittedText.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiToggle.h"
 
 namespace mavrel::audio {
 class ToggleController;
 }
-#include "engine/UiWrappedText.h"
+#include "engine/ui/UiWrappedText.h"
 
 namespace mavrel::ui::kit {
 

@@ -15,7 +15,7 @@
 #include "engine/Context.h"
 #include "engine/Platform.h"
 #include "engine/Prefs.h"
-#include "engine/UiText.h"
+#include "engine/ui/UiText.h"
 #include "services/LocalGameServices.h"
 #include "services/TorvaneSocialManager.h"
 #include "tests/app/PlayedGame.h"

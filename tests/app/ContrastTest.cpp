@@ -19,8 +19,8 @@
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
-#include "engine/UiImage.h"
-#include "engine/UiText.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
 #include "ui/UiKit.h"
 
 using namespace mavrel;

@@ -20,7 +20,7 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
-#include "engine/Ui.h"
+#include "engine/ui/Ui.h"
 #include "devtools/ModePlans.h"
 #include "game/GameController.h"
 #include "game/SurvivalGameMode.h"

@@ -11,7 +11,7 @@
 #include "board/GridControllerBehaviour.h"
 #include "board/KeyboardCursor.h"
 #include "core/Globals.h"
-#include "engine/UiFocus.h"
+#include "engine/ui/UiFocus.h"
 #include "game/TutorialGameMode.h"
 #include "model/Solver.h"
 #include "progress/PuzzlePlayerStats.h"

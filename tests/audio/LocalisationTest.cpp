@@ -10,8 +10,8 @@
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Prefs.h"
-#include "engine/UiImage.h"
-#include "engine/UiText.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
 #include "engine/Scene.h"
 #include "game/GameController.h"
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/Audio.h"
-#include "engine/AudioMixer.h"
-#include "engine/AudioRenderer.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioRenderer.h"
 #include "engine/Log.h"
 
 using namespace mavrel::engine;

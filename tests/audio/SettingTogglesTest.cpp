@@ -10,8 +10,8 @@
 #include "engine/Node.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
-#include "engine/UiImage.h"
-#include "engine/UiText.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
 #include "services/NotificationsManager.h"
 
 using namespace mavrel;

@@ -9,7 +9,7 @@
 #include "engine/RenderContext.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
-#include "engine/UiFittedText.h"
+#include "engine/ui/UiFittedText.h"
 
 using namespace mavrel::engine;
 

@@ -13,7 +13,7 @@
 #include "engine/Renderer.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
-#include "engine/UiImage.h"
+#include "engine/ui/UiImage.h"
 #include "engine/platform/headless/HeadlessBackend.h"
 
 using namespace mavrel::engine;

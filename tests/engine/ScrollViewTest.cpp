@@ -8,9 +8,9 @@
 
 #include "engine/Canvas.h"
 #include "engine/Scene.h"
-#include "engine/ScrollView.h"
-#include "engine/Ui.h"
-#include "engine/UiImage.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiImage.h"
 
 using namespace mavrel::engine;
 

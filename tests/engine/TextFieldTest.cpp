@@ -8,8 +8,8 @@
 #include "engine/Canvas.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
-#include "engine/TextField.h"
-#include "engine/Ui.h"
+#include "engine/ui/TextField.h"
+#include "engine/ui/Ui.h"
 
 using namespace mavrel::engine;
 

@@ -8,9 +8,9 @@
 
 #include "engine/Canvas.h"
 #include "engine/Scene.h"
-#include "engine/Ui.h"
-#include "engine/UiFocus.h"
-#include "engine/UiImage.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiFocus.h"
+#include "engine/ui/UiImage.h"
 
 using namespace mavrel::engine;
 

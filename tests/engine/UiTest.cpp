@@ -10,10 +10,10 @@
 #include "engine/OpacityGroup.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
-#include "engine/Ui.h"
-#include "engine/UiClip.h"
-#include "engine/UiElement.h"
-#include "engine/UiImage.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiClip.h"
+#include "engine/ui/UiElement.h"
+#include "engine/ui/UiImage.h"
 
 using namespace mavrel::engine;
 

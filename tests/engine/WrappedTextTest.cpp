@@ -8,7 +8,7 @@
 #include "engine/RenderContext.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
-#include "engine/UiWrappedText.h"
+#include "engine/ui/UiWrappedText.h"
 
 using namespace mavrel::engine;
 

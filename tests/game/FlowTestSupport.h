@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "engine/Animation.h"
-#include "engine/Audio.h"
+#include "engine/audio/Audio.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
-#include "engine/UiText.h"
+#include "engine/ui/UiText.h"
 #include "game/GameController.h"
 #include "core/Globals.h"
 #include "core/FlowMessages.h"

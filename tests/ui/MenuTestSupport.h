@@ -15,7 +15,7 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
-#include "engine/Ui.h"
+#include "engine/ui/Ui.h"
 #include "game/GameController.h"
 #include "core/FlowMessages.h"
 #include "core/SceneHooks.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/Scene.h"
-#include "engine/Ui.h"
+#include "engine/ui/Ui.h"
 #include "ui/HistoryApi.h"
 #include "ui/TorvanePanel.h"
 

@@ -7,9 +7,9 @@
 
 #include "engine/Resources.h"
 #include "engine/Scene.h"
-#include "engine/UiBlendImage.h"
-#include "engine/UiElement.h"
-#include "engine/UiImage.h"
+#include "engine/ui/UiBlendImage.h"
+#include "engine/ui/UiElement.h"
+#include "engine/ui/UiImage.h"
 #include "ui/BackgroundFadeController.h"
 #include "ui/BuildButtonPanelController.h"
 #include "ui/GUIResourcesContainer.h"

@@ -30,7 +30,7 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
-#include "engine/Ui.h"
+#include "engine/ui/Ui.h"
 #include "engine/platform/sdl/SdlDeviceServices.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "game/GameController.h"
