@@ -10,7 +10,7 @@
 #include "app/GameHooks.h"
 #include "app/SceneLook.h"
 #include "audio/MusicTransitionController.h"
-#include "audio/SettingToggles.h"
+#include "ui/pause/SettingToggles.h"
 #include "audio/SoundManager.h"
 #include "audio/TranslatedText.h"
 #include "audio/VibrationManager.h"
@@ -44,17 +44,17 @@
 #include "services/LocalGameServices.h"
 #include "services/NotificationsManager.h"
 #include "services/TorvaneSocialManager.h"
-#include "ui/AchievementsScene.h"
+#include "ui/pause/AchievementsScene.h"
 #include "ui/BackButtonController.h"
-#include "ui/GUIResourcesContainer.h"
-#include "ui/GameHud.h"
-#include "ui/GameRootScene.h"
-#include "ui/HistoryApi.h"
-#include "ui/PauseScene.h"
+#include "ui/kit/GUIResourcesContainer.h"
+#include "ui/hud/GameHud.h"
+#include "ui/hud/GameRootScene.h"
+#include "ui/kit/HistoryApi.h"
+#include "ui/pause/PauseScene.h"
 #include "ui/SceneBuilders.h"
-#include "ui/Scenes.h"
-#include "ui/StartSplashScene.h"
-#include "ui/UiKit.h"
+#include "ui/kit/Scenes.h"
+#include "ui/menus/StartSplashScene.h"
+#include "ui/kit/UiKit.h"
 #include "services/DesktopAdvertService.h"
 #include "util/FrameRateSetter.h"
 
@@ -286,7 +286,7 @@ bool BuildGameScene(engine::Scene& scene, const Options& options) {
   services::LocalGameServices::SetAchievementsScreen([] { ui::HistoryApi::ChangeTo<ui::AchievementsScene>(); });
   // A sign-in's answer sets the pause menu's signed-in switch.
   services::LocalGameServices::SetSignInFinished([](bool) {
-    if (audio::GameServicesLoggedInToggle::IsInstantiated()) audio::GameServicesLoggedInToggle::Instance().SetLoggedIn();
+    if (ui::GameServicesLoggedInToggle::IsInstantiated()) ui::GameServicesLoggedInToggle::Instance().SetLoggedIn();
   });
   Node& splashNotice = BuildSplash(controller);
   ui::BuildPromotionPanel(controller);

@@ -27,12 +27,12 @@
 #include "engine/Scene.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "progress/PuzzlePlayerStats.h"
-#include "ui/BackgroundFadeController.h"
-#include "ui/HistoryApi.h"
-#include "ui/LevelSelectScene.h"
-#include "ui/ModeSelectScene.h"
-#include "ui/Scenes.h"
-#include "ui/SequenceSelection.h"
+#include "ui/menus/BackgroundFadeController.h"
+#include "ui/kit/HistoryApi.h"
+#include "ui/menus/LevelSelectScene.h"
+#include "ui/menus/ModeSelectScene.h"
+#include "ui/kit/Scenes.h"
+#include "ui/menus/SequenceSelection.h"
 
 namespace {
 std::atomic<bool> counting{false};

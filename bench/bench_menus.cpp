@@ -18,10 +18,10 @@
 #include "model/SequenceLoader.h"
 #include "model/Thumbnails.h"
 #include "progress/PuzzlePlayerStats.h"
-#include "ui/HistoryApi.h"
-#include "ui/LevelSelectScene.h"
+#include "ui/kit/HistoryApi.h"
+#include "ui/menus/LevelSelectScene.h"
 #include "ui/SceneBuilders.h"
-#include "ui/SequenceSelection.h"
+#include "ui/menus/SequenceSelection.h"
 
 namespace {
 

@@ -18,29 +18,14 @@
 #pragma once
 
 #include <memory>
-#include <string_view>
+
+#include "core/SceneId.h"
 
 namespace mavrel::model {
 class LevelDefinition;
 }
 
 namespace mavrel::game {
-
-// The scenes the game flow navigates to, named as their classes.
-enum class SceneId {
-  StartSplashScene,
-  ModeSelectScene,
-  LevelSelectScene,
-  MoveChallengeSelectScene,
-  GameRootScene,
-  PauseScene,
-  LevelCompletedScene,
-  LevelFailedScene,
-  LootBoxOpenScene2,
-};
-
-// The class name of the scene ("LevelFailedScene").
-std::string_view SceneIdName(SceneId scene);
 
 class SceneHooks {
  public:

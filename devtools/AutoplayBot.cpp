@@ -22,9 +22,9 @@
 #include "model/SequenceLoader.h"
 #include "model/Solver.h"
 #include "progress/PuzzlePlayerStats.h"
-#include "ui/Scenes.h"
-#include "ui/SequenceCardController.h"
-#include "ui/SequenceSelection.h"
+#include "ui/kit/Scenes.h"
+#include "ui/menus/SequenceCardController.h"
+#include "ui/menus/SequenceSelection.h"
 
 namespace mavrel::devtools {
 

@@ -18,7 +18,7 @@
 #include "engine/ui/TextField.h"
 #include "engine/ui/Ui.h"
 #include "ui/SceneBuilders.h"
-#include "ui/UiKit.h"
+#include "ui/kit/UiKit.h"
 
 namespace mavrel::devtools {
 

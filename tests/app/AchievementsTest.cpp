@@ -19,8 +19,8 @@
 #include "services/LocalGameServices.h"
 #include "services/TorvaneSocialManager.h"
 #include "tests/app/PlayedGame.h"
-#include "ui/AchievementToast.h"
-#include "ui/Scenes.h"
+#include "ui/overlays/AchievementToast.h"
+#include "ui/kit/Scenes.h"
 
 using namespace mavrel;
 namespace fs = std::filesystem;

@@ -21,7 +21,7 @@
 #include "engine/Scene.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
-#include "ui/UiKit.h"
+#include "ui/kit/UiKit.h"
 
 using namespace mavrel;
 using engine::Color;

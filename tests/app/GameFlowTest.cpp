@@ -34,10 +34,10 @@
 #include "board/GridControllerBehaviour.h"
 #include "core/Globals.h"
 #include "tests/support/KilledChild.h"
-#include "ui/HistoryApi.h"
-#include "ui/PressGuard.h"
-#include "ui/Scenes.h"
-#include "ui/SequenceSelection.h"
+#include "ui/kit/HistoryApi.h"
+#include "ui/kit/PressGuard.h"
+#include "ui/kit/Scenes.h"
+#include "ui/menus/SequenceSelection.h"
 
 using namespace mavrel;
 

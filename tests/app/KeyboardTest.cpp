@@ -16,11 +16,11 @@
 #include "model/Solver.h"
 #include "progress/PuzzlePlayerStats.h"
 #include "tests/app/PlayedGame.h"
-#include "ui/FingerTutorialController.h"
-#include "ui/LootBoxContentController.h"
-#include "ui/ModeSelection.h"
-#include "ui/MoveChallengeSelection.h"
-#include "ui/SequenceSelection.h"
+#include "ui/tutorial/FingerTutorialController.h"
+#include "ui/loot/LootBoxContentController.h"
+#include "ui/menus/ModeSelection.h"
+#include "ui/menus/MoveChallengeSelection.h"
+#include "ui/menus/SequenceSelection.h"
 
 using namespace mavrel;
 using engine::Key;

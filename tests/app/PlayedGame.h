@@ -34,9 +34,9 @@
 #include "engine/platform/headless/HeadlessBackend.h"
 #include "game/GameController.h"
 #include "model/Sequence.h"
-#include "ui/HistoryApi.h"
-#include "ui/PressGuard.h"
-#include "ui/Scenes.h"
+#include "ui/kit/HistoryApi.h"
+#include "ui/kit/PressGuard.h"
+#include "ui/kit/Scenes.h"
 
 namespace mavrel::apptest {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "audio/LanguageSettings.h"
-#include "audio/ToggleController.h"
+#include "ui/kit/ToggleController.h"
 #include "audio/VibrationManager.h"
 #include "core/Globals.h"
 #include "engine/ui/UiImage.h"
@@ -19,10 +19,10 @@
 #include "services/TorvaneSocialManager.h"
 #include "tests/app/PlayedGame.h"
 #include "core/GameModeContainer.h"
-#include "ui/HistoryApi.h"
-#include "ui/MoveChallengeCardController.h"
-#include "ui/MoveChallengeSelectScene.h"
-#include "ui/SequenceCardController.h"
+#include "ui/kit/HistoryApi.h"
+#include "ui/menus/MoveChallengeCardController.h"
+#include "ui/menus/MoveChallengeSelectScene.h"
+#include "ui/menus/SequenceCardController.h"
 
 using namespace mavrel;
 using progress::PuzzlePlayerStats;
@@ -138,7 +138,7 @@ TEST_F(Settings, EachSwitchStoresOnOrOffAndTakesEffectAtOnce) {
     ASSERT_TRUE(Settle(page));
     engine::Node* sw = Find(page, std::string(c.row) + "/Switch");
     ASSERT_NE(sw, nullptr);
-    auto* capsule = sw->GetComponent<audio::ToggleController>();
+    auto* capsule = sw->GetComponent<ui::ToggleController>();
     EXPECT_TRUE(c.inEffect()) << "on before anything is stored";
     TapNode(sw);
     EXPECT_EQ(c.stored(), std::string(c.page) == "GameServices" ? "-1" : "OFF");

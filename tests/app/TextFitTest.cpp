@@ -21,7 +21,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiWrappedText.h"
 #include "services/AchievementKeys.h"
-#include "ui/UiKit.h"
+#include "ui/kit/UiKit.h"
 
 using namespace mavrel;
 using audio::LanguageSettings;

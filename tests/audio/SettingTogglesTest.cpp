@@ -5,7 +5,7 @@
 #include <string>
 
 #include "audio/SoundManager.h"
-#include "audio/ToggleController.h"
+#include "ui/kit/ToggleController.h"
 #include "audio/VibrationManager.h"
 #include "engine/Node.h"
 #include "engine/Prefs.h"
@@ -15,7 +15,7 @@
 #include "services/NotificationsManager.h"
 
 using namespace mavrel;
-using audio::ToggleController;
+using ui::ToggleController;
 
 namespace {
 

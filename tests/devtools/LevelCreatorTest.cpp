@@ -38,7 +38,7 @@
 #include "engine/platform/headless/Replay.h"
 #include "model/LevelLoader.h"
 #include "model/SequenceLoader.h"
-#include "ui/UiKit.h"
+#include "ui/kit/UiKit.h"
 
 using namespace mavrel;
 namespace fs = std::filesystem;

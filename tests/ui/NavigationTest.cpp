@@ -6,8 +6,8 @@
 
 #include "engine/Scene.h"
 #include "engine/ui/Ui.h"
-#include "ui/HistoryApi.h"
-#include "ui/TorvanePanel.h"
+#include "ui/kit/HistoryApi.h"
+#include "ui/kit/TorvanePanel.h"
 
 using namespace mavrel;
 using ui::HistoryApi;

@@ -10,8 +10,8 @@
 #include "game/GameMode.h"
 #include "model/SequenceCompletion.h"
 #include "progress/CoolDown.h"
-#include "ui/GUIResourcesContainer.h"
-#include "ui/ScorePanel.h"
+#include "ui/kit/GUIResourcesContainer.h"
+#include "ui/results/ScorePanel.h"
 #include "core/FlowMessages.h"
 
 using namespace mavrel;

@@ -12,14 +12,14 @@
 #include "services/DesktopAdvertService.h"
 #include "services/FacebookController.h"
 #include "tests/support/StubGameMode.h"
-#include "ui/DailyRewardScene.h"
-#include "ui/GUIResourcesContainer.h"
-#include "ui/HelpTextController.h"
-#include "ui/LootBoxContentController.h"
-#include "ui/LootBoxOpenScene2.h"
-#include "ui/PromotionPanel.h"
-#include "ui/ScorePanel.h"
-#include "ui/StartSplashScene.h"
+#include "ui/loot/DailyRewardScene.h"
+#include "ui/kit/GUIResourcesContainer.h"
+#include "ui/menus/HelpTextController.h"
+#include "ui/loot/LootBoxContentController.h"
+#include "ui/loot/LootBoxOpenScene2.h"
+#include "ui/overlays/PromotionPanel.h"
+#include "ui/results/ScorePanel.h"
+#include "ui/menus/StartSplashScene.h"
 
 using namespace mavrel;
 using namespace mavrel::ui;

@@ -10,7 +10,7 @@
 #include "game/TimeCounter.h"
 #include "progress/TimeCards.h"
 #include "tests/support/StubGameMode.h"
-#include "ui/TimeBonusPopup.h"
+#include "ui/hud/TimeBonusPopup.h"
 
 using namespace mavrel;
 using namespace mavrel::ui;

@@ -10,10 +10,10 @@
 #include "engine/ui/UiBlendImage.h"
 #include "engine/ui/UiElement.h"
 #include "engine/ui/UiImage.h"
-#include "ui/BackgroundFadeController.h"
-#include "ui/BuildButtonPanelController.h"
-#include "ui/GUIResourcesContainer.h"
-#include "ui/ScrollablePanelContentController.h"
+#include "ui/menus/BackgroundFadeController.h"
+#include "ui/kit/BuildButtonPanelController.h"
+#include "ui/kit/GUIResourcesContainer.h"
+#include "ui/kit/ScrollablePanelContentController.h"
 
 using namespace mavrel;
 using namespace mavrel::ui;

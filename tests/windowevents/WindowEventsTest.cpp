@@ -37,10 +37,10 @@
 #include "model/Grid.h"
 #include "model/Sequence.h"
 #include "progress/PuzzlePlayerStats.h"
-#include "ui/GameTimeCardController.h"
-#include "ui/HistoryApi.h"
-#include "ui/Scenes.h"
-#include "ui/TimeCardButtonsController.h"
+#include "ui/hud/GameTimeCardController.h"
+#include "ui/kit/HistoryApi.h"
+#include "ui/kit/Scenes.h"
+#include "ui/hud/TimeCardButtonsController.h"
 
 using namespace mavrel;
 using engine::Vec2;
