@@ -41,9 +41,8 @@ void GameSceneHooks::HideTutorialTouchBlocker() {
 }
 
 void GameSceneHooks::OverwriteShuffledBoard(std::shared_ptr<const model::LevelDefinition> shuffled) {
-  if (!board::GridControllerBehaviour::IsInstantiated()) return;
-  if (board::GridController* grid = board::GridControllerBehaviour::Instance().gridController())
-    grid->OverwriteShuffled(std::move(shuffled));
+  if (board::GridControllerBehaviour::IsInstantiated())
+    board::GridControllerBehaviour::Instance().OverwriteShuffled(std::move(shuffled));
 }
 
 void DesktopPlatformHooks::UnlockAchievement(std::string_view name) {

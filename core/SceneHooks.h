@@ -14,7 +14,7 @@
 //   EnableTimeCardButtons(b)    -> TimeCardButtonsController::Enable(b)
 //   ActivateShapeCounter(b)     -> MoveChallengeShapeCounterController::Activate(b)
 //   SetShapeCounterText(t, c)   -> MoveChallengeShapeCounterController::SetText(t, c)
-//   OverwriteShuffledBoard(d)   -> the board controller's GridController::OverwriteShuffled(d)
+//   OverwriteShuffledBoard(d)   -> GridControllerBehaviour::OverwriteShuffled(d)
 #pragma once
 
 #include <memory>

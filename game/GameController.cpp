@@ -94,9 +94,14 @@ void GameController::HurryUpTrickered() {
   if (GameMode* m = Mode("HurryUpTrickered")) m->OnHurryUp();
 }
 
-void GameController::GridUpdated(model::Grid& currentGrid, model::Grid& previousGrid) {
-  if (GameMode* m = Mode("GridUpdated")) m->OnGridUpdate(currentGrid, previousGrid);
-  if (gridUpdatedListener) gridUpdatedListener(currentGrid, previousGrid);
+void GameController::BoardStarted(const model::Grid& board) {
+  playedMoves_.push_back(model::BoardMoves::StartingFrom(board));
+}
+
+void GameController::GridUpdated(const model::Grid& currentGrid, const model::Grid& previousGrid,
+                                 const model::CommittedMove& move) {
+  if (!playedMoves_.empty()) playedMoves_.back().moves.push_back(move);
+  if (GameMode* m = Mode("GridUpdated")) m->OnGridUpdate(currentGrid, previousGrid, move);
 }
 
 void GameController::LevelDisplayed() {
@@ -155,6 +160,7 @@ void GameController::UI_FingerTrigger(bool isDown) {
 }
 
 void GameController::ListenStartSequence(model::Sequence&) {
+  playedMoves_.clear();
   if (GameMode* m = Mode("ListenStartSequence")) Broadcast<StartNextLevelMessage>(m->GetCurrentLevel());
 }
 

@@ -13,6 +13,7 @@
 #include "engine/Resources.h"
 #include "game/GameController.h"
 #include "game/GameModeState.h"
+#include "model/PlayedMoves.h"
 #include "model/ChallengeList.h"
 #include "model/LevelLoader.h"
 #include "model/Sequence.h"
@@ -199,8 +200,9 @@ std::vector<LootBoxType> MoveChallengeGameMode::GetLevelReward(int level) const 
 
 void MoveChallengeGameMode::SaveGame() { GameModeState::SaveActiveGame(*this, board_); }
 
-void MoveChallengeGameMode::OnGridUpdate(model::Grid& currentGrid, model::Grid& previousGrid) {
-  if (ended_ || !selectedSequence || currentGrid.IsInSameOrder(previousGrid)) return;
+void MoveChallengeGameMode::OnGridUpdate(const model::Grid& currentGrid, const model::Grid&,
+                                         const model::CommittedMove& move) {
+  if (ended_ || !selectedSequence || !move.changed) return;
   ++selectedSequence->userMoves;
   board_ = currentGrid.Clone();
   engine::Prefs::Transaction transaction;  // the move and its saved game reach the file together

@@ -9,6 +9,7 @@
 #include "core/FlowMessages.h"
 #include "core/PlatformHooks.h"
 #include "core/SceneHooks.h"
+#include "model/PlayedMoves.h"
 #include "model/Grid.h"
 #include "model/SequenceLoader.h"
 #include "progress/CompletionRewards.h"
@@ -48,8 +49,8 @@ void NormalGameMode::OnPictureSolved() {
   if (IsGameCompleted()) RecordCompletion();
 }
 
-void NormalGameMode::OnGridUpdate(model::Grid& currentGrid, model::Grid& previousGrid) {
-  if (!currentGrid.IsInSameOrder(previousGrid)) ++selectedSequence->userMoves;
+void NormalGameMode::OnGridUpdate(const model::Grid&, const model::Grid&, const model::CommittedMove& move) {
+  if (move.changed) ++selectedSequence->userMoves;
 }
 
 void NormalGameMode::OnPictureComplete() {

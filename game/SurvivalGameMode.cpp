@@ -11,6 +11,7 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "game/GameController.h"
+#include "model/PlayedMoves.h"
 #include "model/ChallengeList.h"
 #include "model/Grid.h"
 #include "model/LevelLoader.h"
@@ -89,8 +90,8 @@ model::LevelShufflePair& SurvivalGameMode::LoadNextPicture() {
   return currentLevel;
 }
 
-void SurvivalGameMode::OnGridUpdate(model::Grid& currentGrid, model::Grid& previousGrid) {
-  if (selectedSequence && !currentGrid.IsInSameOrder(previousGrid)) ++selectedSequence->userMoves;
+void SurvivalGameMode::OnGridUpdate(const model::Grid&, const model::Grid&, const model::CommittedMove& move) {
+  if (selectedSequence && move.changed) ++selectedSequence->userMoves;
 }
 
 void SurvivalGameMode::OnPictureSolved() {

@@ -13,6 +13,7 @@
 #include "engine/Scene.h"
 #include "game/GameController.h"
 #include "game/TutorialAnimationController.h"
+#include "model/PlayedMoves.h"
 #include "model/LevelDefinition.h"
 #include "model/Sequence.h"
 #include "model/SequenceCompletion.h"
@@ -258,7 +259,7 @@ void TutorialGameMode::OnUpdate(float deltaTime) {
   }
 }
 
-void TutorialGameMode::OnGridUpdate(model::Grid& currentGrid, model::Grid&) {
+void TutorialGameMode::OnGridUpdate(const model::Grid& currentGrid, const model::Grid&, const model::CommittedMove&) {
   TutorialState& state = GetState();
   if (state.step >= static_cast<int>(state.steps.size())) return;
   if (state.isStepCompleted(currentGrid)) {

@@ -103,9 +103,10 @@ class Tutorial : public FlowTest {
   // A completed drag of `move` on the board as it stands; whether the board was put back.
   bool Drag(model::BoardMove move) {
     model::Grid before = board_.Clone();
+    const model::CommittedMove committed{move, board_.MoveChangesPicture(move)};
     board_.Apply(move);
     scenes.calls.clear();
-    controller->GridUpdated(board_, before);
+    controller->GridUpdated(board_, before, committed);
     for (const std::string& call : scenes.calls) {
       if (call.rfind("OverwriteShuffledBoard ", 0) != 0) continue;
       board_ = Board(call.substr(23));
