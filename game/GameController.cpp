@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
+#include "game/TutorialAnimationController.h"
 #include "core/Globals.h"
 #include "core/SceneHooks.h"
 #include "model/Sequence.h"
@@ -44,7 +45,9 @@ void GameController::OnUpdate() {
 
 void GameController::StartMode(std::shared_ptr<GameMode> mode) {
   gameMode_ = std::move(mode);
-  SceneHooks::Current().HideTutorialTouchBlocker();
+  // The tutorial's full-screen touch blocker goes.
+  if (TutorialAnimationController::IsInstantiated())
+    if (engine::Node* layer = TutorialAnimationController::Instance().touchDetectorFiller) layer->SetActive(false);
   if (GameMode* m = Mode("StartMode")) m->Start();
 }
 

@@ -11,7 +11,8 @@
 //   loot-box opening scene        ReturnToLevelSelect() on exit
 //   board                         BoardStarted(board), GridUpdated(current, previous, move) (only from
 //                                 board::GridControllerBehaviour::CommitMove), CorrectImageShown(shown)
-// Scene changes go through SceneHooks, achievements and vibration through PlatformHooks.
+// Scene changes go through SceneHooks (up to the screens); achievements and vibration are direct
+// calls down to services::TorvaneSocialManager and audio::VibrationManager.
 //
 // The forwarding operations need a running mode; without one they log a warning and do nothing.
 #pragma once
@@ -79,7 +80,7 @@ class GameController : public TorvaneSingletonBehaviour<GameController>,
   // Steps the tutorial mode (no other mode gets a frame step).
   void OnUpdate() override;
 
-  // Keeps `mode` as the running mode, hides the tutorial touch blocker, starts the mode.
+  // Keeps `mode` as the running mode, hides the tutorial's touch blocker, starts the mode.
   void StartMode(std::shared_ptr<GameMode> mode);
   // A new game of the same mode.
   void RestartSequence();

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "audio/MusicTransitionController.h"
 #include "engine/Animation.h"
 #include "engine/Component.h"
 #include "engine/ui/UiText.h"
@@ -19,6 +20,7 @@
 namespace mavrel::game {
 
 class TimeCounter : public engine::Component,
+                    public audio::SequenceClock,
                     public StartSequenceMessage,
                     public StartGameMessage,
                     public LevelCompletedMessage,
@@ -64,6 +66,8 @@ class TimeCounter : public engine::Component,
   // Seconds left on the running clock; none while there is no clock (a move budget, or before
   // the first sequence).
   std::optional<float> ClockSecondsLeft() const;
+  // The music's look at the clock (audio::SequenceClock): ClockSecondsLeft.
+  std::optional<float> SecondsLeft() const override { return ClockSecondsLeft(); }
 
   // A new counter for the sequence: moves for a move challenge, else a clock; practice's clock,
   // which never runs out, is not shown.
