@@ -26,7 +26,7 @@
 #include "core/Globals.h"
 #include "core/FlowMessages.h"
 #include "input/InputHandler.h"
-#include "tests/support/PlayedBoards.h"
+#include "tests/support/model/PlayedBoards.h"
 #include "model/LevelDefinition.h"
 #include "model/LevelShufflePair.h"
 

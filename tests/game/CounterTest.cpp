@@ -5,7 +5,7 @@
 
 #include "FlowTestSupport.h"
 #include "game/Counter.h"
-#include "tests/support/StubGameMode.h"
+#include "tests/support/game/StubGameMode.h"
 #include "core/FlowMessages.h"
 
 using namespace mavrel;

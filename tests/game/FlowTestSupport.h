@@ -21,7 +21,7 @@
 #include "game/GameController.h"
 #include "core/Globals.h"
 #include "core/FlowMessages.h"
-#include "tests/support/PlatformRecorder.h"
+#include "tests/support/services/PlatformRecorder.h"
 #include "audio/VibrationManager.h"
 #include "game/NormalGameMode.h"
 #include "core/SceneHooks.h"

@@ -11,7 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
-#include "tests/support/PlatformRecorder.h"
+#include "tests/support/services/PlatformRecorder.h"
 
 namespace mavrel::progress::fixtures {
 

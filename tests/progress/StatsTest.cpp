@@ -11,7 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
-#include "game/GameController.h"
+#include "core/MessageBus.h"
 #include "model/Sequence.h"
 #include "progress/PuzzlePlayerStats.h"
 #include "progress/StoredDateTime.h"
@@ -302,8 +302,8 @@ TEST_F(Stats, GiveLootBoxesCountsEachTypeWithItsTotal) {
 
 TEST_F(Stats, CardCountsAreAnnouncedAndUnlockTheHoardingAchievements) {
   engine::Scene scene;
-  engine::Node& root = scene.Root().AddChild("GameController");
-  root.AddComponent<game::GameController>();
+  engine::Node& root = scene.Root().AddChild("Root");
+  game::MessageBus::SetRoot(&root);  // the node the game's messages start from
   auto& listener = root.AddChild("listener").AddComponent<CountsListener>();
 
   PPS::SetTimeCardCount(TimeCardSize::SMALL, 20);

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "tests/support/StubGameMode.h"
+#include "tests/support/game/StubGameMode.h"
 #include "MenuTestSupport.h"
 #include "game/GameMode.h"
 #include "model/SequenceCompletion.h"

@@ -5,11 +5,11 @@
 #include <memory>
 
 #include "MenuTestSupport.h"
-#include "tests/support/PlatformRecorder.h"
+#include "tests/support/services/PlatformRecorder.h"
 #include "game/NormalGameMode.h"
 #include "game/TimeCounter.h"
 #include "progress/TimeCards.h"
-#include "tests/support/StubGameMode.h"
+#include "tests/support/game/StubGameMode.h"
 #include "ui/hud/TimeBonusPopup.h"
 
 using namespace mavrel;
