@@ -14,7 +14,10 @@
 #include "model/Sequence.h"
 #include "progress/PuzzlePlayerStats.h"
 #include "core/TimeCardSize.h"
-#include "core/FlowMessages.h"
+#include "core/PictureMessages.h"
+#include "core/PlayMessages.h"
+#include "core/ProgressMessages.h"
+#include "core/SequenceMessages.h"
 
 namespace mavrel::game {
 

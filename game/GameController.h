@@ -25,7 +25,10 @@
 #include "core/GameModeType.h"
 #include "core/MessageBus.h"
 #include "core/SceneHooks.h"
-#include "core/FlowMessages.h"
+#include "core/PictureMessages.h"
+#include "core/PlayMessages.h"
+#include "core/ProgressMessages.h"
+#include "core/SequenceMessages.h"
 #include "core/TorvaneSingletonBehaviour.h"
 #include "model/PlayedMoves.h"
 

@@ -4,7 +4,8 @@
 #include <cmath>
 #include <exception>
 
-#include "core/FlowMessages.h"
+#include "core/PictureMessages.h"
+#include "core/SequenceMessages.h"
 #include "core/MoveModeMessages.h"
 #include "services/AchievementKeys.h"
 #include "services/TorvaneSocialManager.h"

@@ -13,7 +13,7 @@
 #include "audio/VibrationManager.h"
 #include "model/Sequence.h"
 #include "core/TimeBonus.h"
-#include "core/FlowMessages.h"
+#include "core/PlayMessages.h"
 
 namespace mavrel::game {
 

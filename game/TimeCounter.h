@@ -14,7 +14,9 @@
 #include "engine/Component.h"
 #include "engine/ui/UiText.h"
 #include "game/Counter.h"
-#include "core/FlowMessages.h"
+#include "core/PictureMessages.h"
+#include "core/PlayMessages.h"
+#include "core/SequenceMessages.h"
 #include "core/TimeCardMessages.h"
 
 namespace mavrel::game {

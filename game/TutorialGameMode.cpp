@@ -4,7 +4,9 @@
 #include <limits>
 
 #include "audio/SoundManager.h"
-#include "core/FlowMessages.h"
+#include "core/PictureMessages.h"
+#include "core/PlayMessages.h"
+#include "core/SequenceMessages.h"
 #include "services/AchievementKeys.h"
 #include "services/TorvaneSocialManager.h"
 #include "core/SceneHooks.h"

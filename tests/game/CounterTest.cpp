@@ -6,7 +6,7 @@
 #include "FlowTestSupport.h"
 #include "game/Counter.h"
 #include "tests/support/game/StubGameMode.h"
-#include "core/FlowMessages.h"
+#include "core/PlayMessages.h"
 
 using namespace mavrel;
 using namespace mavrel::game;

@@ -11,7 +11,8 @@
 #include "FlowTestSupport.h"
 #include "progress/CoolDown.h"
 #include "progress/TimeCards.h"
-#include "core/FlowMessages.h"
+#include "core/PictureMessages.h"
+#include "core/PlayMessages.h"
 #include "core/TimeCardMessages.h"
 
 using namespace mavrel;

@@ -12,7 +12,7 @@
 #include "progress/CoolDown.h"
 #include "ui/kit/GUIResourcesContainer.h"
 #include "ui/results/ScorePanel.h"
-#include "core/FlowMessages.h"
+#include "core/SequenceMessages.h"
 
 using namespace mavrel;
 using namespace mavrel::ui;
