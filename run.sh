@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, then starts the game (`./run.sh`), runs every test (`./run.sh test`),
-# runs the benchmarks (`./run.sh bench`) or makes the Debian package in build/ (`./run.sh package`).
+# runs the benchmarks (`./run.sh bench`), makes the Debian package in build/ (`./run.sh package`), or
+# builds the game for the browser in build-web/ (`./run.sh web`, `./run.sh web serve`, `./run.sh web
+# test`: tools/web/build.sh).
 # Extra arguments after `play` go to the game: ./run.sh play --headless --frames 120
 # Extra arguments after `bench` name the benchmark programs to run (all without): ./run.sh bench bench_model
 set -euo pipefail
@@ -54,5 +56,6 @@ case "$mode" in
       echo "== $b"; "./build/$b"
     done ;;
   package) (cd build && cpack -G DEB) ;;
-  *) echo "usage: ./run.sh [play [game options...] | test | bench [benchmarks...] | package]" >&2; exit 2 ;;
+  web) exec tools/web/build.sh "$@" ;;
+  *) echo "usage: ./run.sh [play [game options...] | test | bench [benchmarks...] | package | web [serve | test]]" >&2; exit 2 ;;
 esac
