@@ -10,7 +10,7 @@
 #include "app/GameHooks.h"
 #include "app/SceneLook.h"
 #include "audio/MusicTransitionController.h"
-#include "audio/SettingToggles.h"
+#include "ui/pause/SettingToggles.h"
 #include "audio/SoundManager.h"
 #include "audio/TranslatedText.h"
 #include "audio/VibrationManager.h"
@@ -23,9 +23,9 @@
 #include "engine/OpacityGroup.h"
 #include "engine/Platform.h"
 #include "engine/Prefs.h"
-#include "engine/Ui.h"
-#include "engine/UiImage.h"
-#include "engine/UiText.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
 #include "game/AnalyticsListener.h"
 #include "game/FacebookAnalyticsListener.h"
 #include "game/GameController.h"
@@ -44,17 +44,17 @@
 #include "services/LocalGameServices.h"
 #include "services/NotificationsManager.h"
 #include "services/TorvaneSocialManager.h"
-#include "ui/AchievementsScene.h"
+#include "ui/pause/AchievementsScene.h"
 #include "ui/BackButtonController.h"
-#include "ui/GUIResourcesContainer.h"
-#include "ui/GameHud.h"
-#include "ui/GameRootScene.h"
-#include "ui/HistoryApi.h"
-#include "ui/PauseScene.h"
+#include "ui/kit/GUIResourcesContainer.h"
+#include "ui/hud/GameHud.h"
+#include "ui/hud/GameRootScene.h"
+#include "ui/kit/HistoryApi.h"
+#include "ui/pause/PauseScene.h"
 #include "ui/SceneBuilders.h"
-#include "ui/Scenes.h"
-#include "ui/StartSplashScene.h"
-#include "ui/UiKit.h"
+#include "ui/kit/Scenes.h"
+#include "ui/menus/StartSplashScene.h"
+#include "ui/kit/UiKit.h"
 #include "services/DesktopAdvertService.h"
 #include "util/FrameRateSetter.h"
 
@@ -230,7 +230,6 @@ bool BuildGameScene(engine::Scene& scene, const Options& options) {
   // The hooks live in the game's context, as long as the scenes they reach.
   engine::Context& context = scene.context();
   game::SceneHooks::Set(&context.Get<GameSceneHooks>());
-  game::PlatformHooks::Set(&context.Get<DesktopPlatformHooks>());
   auto& adverts = context.Get<services::DesktopAdvertService>();
   adverts.supported = !options.noAdverts;
   services::AdvertService::Set(&adverts);
@@ -283,11 +282,6 @@ bool BuildGameScene(engine::Scene& scene, const Options& options) {
   ui::BuildPauseLanguagesScene(controller);
   ui::BuildPauseGameServicesScene(controller);
   ui::BuildAchievementsScene(controller);
-  services::LocalGameServices::SetAchievementsScreen([] { ui::HistoryApi::ChangeTo<ui::AchievementsScene>(); });
-  // A sign-in's answer sets the pause menu's signed-in switch.
-  services::LocalGameServices::SetSignInFinished([](bool) {
-    if (audio::GameServicesLoggedInToggle::IsInstantiated()) audio::GameServicesLoggedInToggle::Instance().SetLoggedIn();
-  });
   Node& splashNotice = BuildSplash(controller);
   ui::BuildPromotionPanel(controller);
   ui::BuildAchievementToast(controller);

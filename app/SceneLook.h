@@ -4,7 +4,7 @@
 
 #include "engine/Camera.h"
 #include "engine/Node.h"
-#include "engine/UiImage.h"
+#include "engine/ui/UiImage.h"
 
 namespace mavrel::app {
 

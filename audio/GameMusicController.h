@@ -2,7 +2,7 @@
 #pragma once
 
 #include "audio/GameMusic.h"
-#include "engine/AudioMixer.h"
+#include "engine/audio/AudioMixer.h"
 
 namespace mavrel::audio {
 

@@ -1,7 +1,7 @@
 #include "audio/SoundManager.h"
 
 #include "audio/SoundEvents.h"
-#include "engine/Audio.h"
+#include "engine/audio/Audio.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "core/TimeCardSize.h"

@@ -6,8 +6,8 @@
 #include "audio/LanguageSettings.h"
 #include "audio/Localisation.h"
 #include "engine/Node.h"
-#include "engine/UiElement.h"
-#include "engine/UiText.h"
+#include "engine/ui/UiElement.h"
+#include "engine/ui/UiText.h"
 
 namespace mavrel::audio {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/Context.h"
-#include "engine/Audio.h"
+#include "engine/audio/Audio.h"
 #include "engine/Log.h"
 
 namespace {

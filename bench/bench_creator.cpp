@@ -17,7 +17,7 @@
 #include "engine/Renderer.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
-#include "engine/ScrollView.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "model/LevelLoader.h"
 #include "model/Solver.h"

@@ -15,7 +15,7 @@
 #include "engine/Renderer.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
-#include "ui/Scenes.h"
+#include "ui/kit/Scenes.h"
 
 namespace {
 

@@ -11,17 +11,17 @@
 #include "engine/Renderer.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
-#include "engine/Ui.h"
+#include "engine/ui/Ui.h"
 #include "game/GameController.h"
 #include "input/InputHandler.h"
 #include "model/LevelLoader.h"
 #include "model/SequenceLoader.h"
 #include "model/Thumbnails.h"
 #include "progress/PuzzlePlayerStats.h"
-#include "ui/HistoryApi.h"
-#include "ui/LevelSelectScene.h"
+#include "ui/kit/HistoryApi.h"
+#include "ui/menus/LevelSelectScene.h"
 #include "ui/SceneBuilders.h"
-#include "ui/SequenceSelection.h"
+#include "ui/menus/SequenceSelection.h"
 
 namespace {
 

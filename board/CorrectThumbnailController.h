@@ -1,9 +1,9 @@
 // The small picture of the shape being played, beside the board: it changes with every picture.
 #pragma once
 
-#include "core/FlowMessages.h"
+#include "core/PictureMessages.h"
 #include "engine/Component.h"
-#include "engine/UiImage.h"
+#include "engine/ui/UiImage.h"
 
 namespace mavrel::board {
 

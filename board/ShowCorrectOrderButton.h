@@ -11,7 +11,7 @@
 
 #include "engine/Math.h"
 #include "engine/Routine.h"
-#include "engine/Ui.h"
+#include "engine/ui/Ui.h"
 #include "util/RoutineScheduler.h"
 
 namespace mavrel::board {

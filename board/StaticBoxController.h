@@ -4,8 +4,8 @@
 
 #include "core/LootBoxType.h"
 #include "engine/Component.h"
-#include "engine/UiImage.h"
-#include "engine/UiText.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
 #include "progress/LootBoxIndicator.h"
 
 namespace mavrel::board {

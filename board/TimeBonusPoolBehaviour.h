@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/TorvaneSingletonBehaviour.h"
-#include "engine/UiImage.h"
+#include "engine/ui/UiImage.h"
 #include "util/GenericPool.h"
 
 namespace mavrel::board {

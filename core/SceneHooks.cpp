@@ -17,21 +17,6 @@ struct RegisteredSceneHooks {
 RegisteredSceneHooks& State() { return engine::Context::Current().Get<RegisteredSceneHooks>(); }
 }  // namespace
 
-std::string_view SceneIdName(SceneId scene) {
-  switch (scene) {
-    case SceneId::StartSplashScene: return "StartSplashScene";
-    case SceneId::ModeSelectScene: return "ModeSelectScene";
-    case SceneId::LevelSelectScene: return "LevelSelectScene";
-    case SceneId::MoveChallengeSelectScene: return "MoveChallengeSelectScene";
-    case SceneId::GameRootScene: return "GameRootScene";
-    case SceneId::PauseScene: return "PauseScene";
-    case SceneId::LevelCompletedScene: return "LevelCompletedScene";
-    case SceneId::LevelFailedScene: return "LevelFailedScene";
-    case SceneId::LootBoxOpenScene2: return "LootBoxOpenScene2";
-  }
-  return "unknown scene";
-}
-
 void SceneHooks::RootChangeTo(SceneId scene) {
   engine::Log::Debug("No scenes: root change to " + std::string(SceneIdName(scene)));
 }
@@ -47,7 +32,6 @@ void SceneHooks::OverrideReturnTarget(SceneId scene) {
 void SceneHooks::SetSelectedSequence(int sequenceNumber) {
   engine::Log::Debug("No scenes: select sequence " + std::to_string(sequenceNumber));
 }
-void SceneHooks::HideTutorialTouchBlocker() { engine::Log::Debug("No scenes: hide the tutorial touch blocker"); }
 void SceneHooks::EnableTimeCardButtons(bool enable) {
   engine::Log::Debug(std::string("No scenes: time-card buttons ") + (enable ? "on" : "off"));
 }

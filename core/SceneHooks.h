@@ -10,37 +10,21 @@
 //   Previous(id)      -> HistoryApi::Previous<...>() (id is the fallback)
 //   OverrideReturnTarget(id)    -> HistoryApi::OverrideReturnTarget<...>()
 //   SetSelectedSequence(n)      -> SequenceSelection::SetSelectedSequence(n)
-//   HideTutorialTouchBlocker()  -> the tutorial animation controller's touchDetectorFiller off
 //   EnableTimeCardButtons(b)    -> TimeCardButtonsController::Enable(b)
 //   ActivateShapeCounter(b)     -> MoveChallengeShapeCounterController::Activate(b)
 //   SetShapeCounterText(t, c)   -> MoveChallengeShapeCounterController::SetText(t, c)
-//   OverwriteShuffledBoard(d)   -> the board controller's GridController::OverwriteShuffled(d)
+//   OverwriteShuffledBoard(d)   -> GridControllerBehaviour::OverwriteShuffled(d)
 #pragma once
 
 #include <memory>
-#include <string_view>
+
+#include "core/SceneId.h"
 
 namespace mavrel::model {
 class LevelDefinition;
 }
 
 namespace mavrel::game {
-
-// The scenes the game flow navigates to, named as their classes.
-enum class SceneId {
-  StartSplashScene,
-  ModeSelectScene,
-  LevelSelectScene,
-  MoveChallengeSelectScene,
-  GameRootScene,
-  PauseScene,
-  LevelCompletedScene,
-  LevelFailedScene,
-  LootBoxOpenScene2,
-};
-
-// The class name of the scene ("LevelFailedScene").
-std::string_view SceneIdName(SceneId scene);
 
 class SceneHooks {
  public:
@@ -57,8 +41,6 @@ class SceneHooks {
 
   // Makes the sequence with that number the selected card of the sequence menu.
   virtual void SetSelectedSequence(int sequenceNumber);
-  // Hides the tutorial's full-screen touch blocker.
-  virtual void HideTutorialTouchBlocker();
   // Shows or hides the three in-game time-card buttons.
   virtual void EnableTimeCardButtons(bool enable);
   // Shows or hides the move-challenge shape counter.

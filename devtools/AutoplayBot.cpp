@@ -15,16 +15,16 @@
 #include "game/GameController.h"
 #include "model/Sequence.h"
 #include "engine/Scene.h"
-#include "engine/Ui.h"
+#include "engine/ui/Ui.h"
 #include "core/Globals.h"
 #include "devtools/ModePlans.h"
 #include "devtools/TutorialPlan.h"
 #include "model/SequenceLoader.h"
 #include "model/Solver.h"
 #include "progress/PuzzlePlayerStats.h"
-#include "ui/Scenes.h"
-#include "ui/SequenceCardController.h"
-#include "ui/SequenceSelection.h"
+#include "ui/kit/Scenes.h"
+#include "ui/menus/SequenceCardController.h"
+#include "ui/menus/SequenceSelection.h"
 
 namespace mavrel::devtools {
 

@@ -8,9 +8,9 @@
 #include "engine/OpacityGroup.h"
 #include "engine/Platform.h"
 #include "progress/PuzzlePlayerStats.h"
-#include "ui/ModeSelection.h"
-#include "ui/MoveChallengeCardController.h"
-#include "ui/MoveChallengeSelection.h"
+#include "ui/menus/ModeSelection.h"
+#include "ui/menus/MoveChallengeCardController.h"
+#include "ui/menus/MoveChallengeSelection.h"
 
 namespace mavrel::devtools {
 

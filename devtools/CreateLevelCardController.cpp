@@ -5,7 +5,7 @@
 #include "devtools/LevelCreateImageButtonController.h"
 #include "devtools/SequenceLine.h"
 #include "model/LevelLoader.h"
-#include "ui/UiKit.h"
+#include "ui/kit/UiKit.h"
 
 namespace mavrel::devtools {
 

@@ -20,10 +20,10 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Node.h"
-#include "engine/TextField.h"
-#include "engine/Ui.h"
-#include "engine/UiImage.h"
-#include "engine/UiText.h"
+#include "engine/ui/TextField.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
 #include "model/LevelNumber.h"
 
 namespace mavrel::devtools {

@@ -7,8 +7,8 @@
 #include "game/TimeCounter.h"
 #include "progress/GameAdsControllerBehaviour.h"
 #include "services/AdvertService.h"
-#include "ui/LootBoxContentController.h"
-#include "ui/TimeCardButtonsController.h"
+#include "ui/loot/LootBoxContentController.h"
+#include "ui/hud/TimeCardButtonsController.h"
 
 namespace mavrel::devtools {
 

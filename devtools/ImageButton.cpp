@@ -6,8 +6,8 @@
 #include "core/MessageBus.h"
 #include "devtools/SequenceLine.h"
 #include "engine/Node.h"
-#include "engine/UiImage.h"
-#include "engine/UiText.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
 #include "model/LevelLoader.h"
 
 namespace mavrel::devtools {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "devtools/ImageData.h"
-#include "ui/PanelButton.h"
+#include "ui/kit/PanelButton.h"
 
 namespace mavrel::devtools {
 

@@ -6,7 +6,7 @@
 
 #include "devtools/ImageButton.h"
 #include "devtools/ImageData.h"
-#include "ui/ScrollablePanelContentController.h"
+#include "ui/kit/ScrollablePanelContentController.h"
 
 namespace mavrel::devtools {
 

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "engine/Resources.h"
-#include "ui/UIElementData.h"
+#include "ui/kit/UIElementData.h"
 
 namespace mavrel::devtools {
 

@@ -5,7 +5,7 @@
 
 #include "engine/UserFiles.h"
 #include "model/SequenceLoader.h"
-#include "ui/UiKit.h"
+#include "ui/kit/UiKit.h"
 
 namespace mavrel::devtools {
 

@@ -17,8 +17,8 @@
 #include "devtools/LevelCreatorStatus.h"
 #include "devtools/SequenceLine.h"
 #include "engine/Component.h"
-#include "engine/TextField.h"
-#include "engine/UiText.h"
+#include "engine/ui/TextField.h"
+#include "engine/ui/UiText.h"
 
 namespace mavrel::devtools {
 

@@ -14,11 +14,11 @@
 #include "devtools/LevelCreatorScene.h"
 #include "devtools/LevelCreatorStatus.h"
 #include "engine/Canvas.h"
-#include "engine/ScrollView.h"
-#include "engine/TextField.h"
-#include "engine/Ui.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/TextField.h"
+#include "engine/ui/Ui.h"
 #include "ui/SceneBuilders.h"
-#include "ui/UiKit.h"
+#include "ui/kit/UiKit.h"
 
 namespace mavrel::devtools {
 

@@ -3,7 +3,7 @@
 // line. No scene of the game leads here.
 #pragma once
 
-#include "ui/TorvanePanel.h"
+#include "ui/kit/TorvanePanel.h"
 
 namespace mavrel::devtools {
 

@@ -1,7 +1,7 @@
 #include "devtools/LevelCreatorStatus.h"
 
 #include "engine/Log.h"
-#include "ui/UiKit.h"
+#include "ui/kit/UiKit.h"
 
 namespace mavrel::devtools {
 

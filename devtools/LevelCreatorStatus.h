@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/Component.h"
-#include "engine/UiText.h"
+#include "engine/ui/UiText.h"
 
 namespace mavrel::devtools {
 

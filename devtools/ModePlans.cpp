@@ -13,7 +13,7 @@
 #include "game/SurvivalGameMode.h"
 #include "model/Sequence.h"
 #include "progress/PuzzlePlayerStats.h"
-#include "ui/ModeSelection.h"
+#include "ui/menus/ModeSelection.h"
 
 namespace mavrel::devtools {
 

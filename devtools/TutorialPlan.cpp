@@ -14,7 +14,7 @@
 #include "engine/Scene.h"
 #include "game/GameController.h"
 #include "game/TutorialGameMode.h"
-#include "ui/FingerTutorialController.h"
+#include "ui/tutorial/FingerTutorialController.h"
 
 namespace mavrel::devtools {
 

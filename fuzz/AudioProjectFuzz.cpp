@@ -1,8 +1,8 @@
 // Fuzzes the readers of the audio descriptions: the first byte picks the file (instruments,
 // effects, music, mixer), the rest is its text, read on top of the shipped instruments and music.
 // Short sounds it takes in are rendered, as start-up renders them.
-#include "engine/AudioProject.h"
-#include "engine/Synth.h"
+#include "engine/audio/AudioProject.h"
+#include "engine/audio/Synth.h"
 #include "fuzz/FuzzSupport.h"
 
 #include <fstream>

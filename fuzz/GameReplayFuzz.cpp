@@ -12,8 +12,8 @@
 #include "engine/Scene.h"
 #include "engine/platform/headless/Replay.h"
 #include "fuzz/FuzzSupport.h"
-#include "ui/HistoryApi.h"
-#include "ui/Scenes.h"
+#include "ui/kit/HistoryApi.h"
+#include "ui/kit/Scenes.h"
 
 using namespace mavrel;
 

@@ -1,7 +1,7 @@
 // A text label used as an invisible touch target in the interface; it adds nothing to the label.
 #pragma once
 
-#include "engine/UiText.h"
+#include "engine/ui/UiText.h"
 
 namespace mavrel::input {
 

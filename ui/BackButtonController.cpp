@@ -4,15 +4,15 @@
 #include "engine/Platform.h"
 #include "engine/Scene.h"
 #include "game/GameController.h"
-#include "ui/AchievementsScene.h"
-#include "ui/GameRootScene.h"
-#include "ui/HistoryApi.h"
-#include "ui/LevelSelectScene.h"
-#include "ui/ModeSelectScene.h"
-#include "ui/MoveChallengeSelectScene.h"
-#include "ui/ConfirmDialog.h"
-#include "ui/PauseScene.h"
-#include "core/FlowMessages.h"
+#include "ui/pause/AchievementsScene.h"
+#include "ui/hud/GameRootScene.h"
+#include "ui/kit/HistoryApi.h"
+#include "ui/menus/LevelSelectScene.h"
+#include "ui/menus/ModeSelectScene.h"
+#include "ui/menus/MoveChallengeSelectScene.h"
+#include "ui/kit/ConfirmDialog.h"
+#include "ui/pause/PauseScene.h"
+#include "core/PlayMessages.h"
 
 namespace mavrel::ui {
 
@@ -54,9 +54,5 @@ void BackButtonController::OnUpdate() {
   }
   if (click) audio::SoundManager::PlayBackButtonClick();
 }
-
-void BackButton::UI_LevelSelect_ClickBackButton() { HistoryApi::ChangeTo<ModeSelectScene>(); }
-
-void SettingsButton::UI_LevelSelect_ClickSettingsButton() { HistoryApi::ChangeTo<PauseScene>(); }
 
 }  // namespace mavrel::ui

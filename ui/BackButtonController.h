@@ -1,9 +1,9 @@
-// The hardware back key (Escape on desktops), the pause of a game whose window goes to the background,
-// and the sequence menu's back and settings buttons.
+// The hardware back key (Escape on desktops) on every scene, and the pause of a game whose window
+// goes to the background.
 #pragma once
 
 #include "engine/Component.h"
-#include "core/FlowMessages.h"
+#include "core/PlayMessages.h"
 
 namespace mavrel::ui {
 
@@ -12,14 +12,6 @@ class BackButtonController : public engine::Component, public game::PauseGameMes
   bool gamePaused = false;
   void OnUpdate() override;
   void ListenPauseGame(bool paused) override { gamePaused = paused; }
-};
-
-struct BackButton {
-  static void UI_LevelSelect_ClickBackButton();
-};
-
-struct SettingsButton {
-  static void UI_LevelSelect_ClickSettingsButton();
 };
 
 }  // namespace mavrel::ui

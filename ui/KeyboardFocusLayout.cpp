@@ -2,18 +2,18 @@
 // menus with a carousel (modes, sequences, move challenges) left and right turn the carousel
 // wherever the focus is, and the focus goes to the middle card's play button.
 #include "audio/SoundManager.h"
-#include "engine/UiFocus.h"
-#include "ui/ConfirmDialog.h"
-#include "ui/GameRootScene.h"
-#include "ui/LevelSelectScene.h"
-#include "ui/ModeSelectScene.h"
-#include "ui/ModeSelection.h"
-#include "ui/MoveChallengeSelectScene.h"
-#include "ui/MoveChallengeSelection.h"
+#include "engine/ui/UiFocus.h"
+#include "ui/kit/ConfirmDialog.h"
+#include "ui/hud/GameRootScene.h"
+#include "ui/menus/LevelSelectScene.h"
+#include "ui/menus/ModeSelectScene.h"
+#include "ui/menus/ModeSelection.h"
+#include "ui/menus/MoveChallengeSelectScene.h"
+#include "ui/menus/MoveChallengeSelection.h"
 #include "ui/SceneBuilders.h"
-#include "ui/Scenes.h"
-#include "ui/SequenceCardController.h"
-#include "ui/SequenceSelection.h"
+#include "ui/kit/Scenes.h"
+#include "ui/menus/SequenceCardController.h"
+#include "ui/menus/SequenceSelection.h"
 
 namespace mavrel::ui {
 

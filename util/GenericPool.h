@@ -8,7 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
-#include "engine/UiImage.h"
+#include "engine/ui/UiImage.h"
 
 namespace mavrel::util {
 

@@ -15,12 +15,12 @@
 #include "engine/Context.h"
 #include "engine/Platform.h"
 #include "engine/Prefs.h"
-#include "engine/UiText.h"
+#include "engine/ui/UiText.h"
 #include "services/LocalGameServices.h"
 #include "services/TorvaneSocialManager.h"
 #include "tests/app/PlayedGame.h"
-#include "ui/AchievementToast.h"
-#include "ui/Scenes.h"
+#include "ui/overlays/AchievementToast.h"
+#include "ui/kit/Scenes.h"
 
 using namespace mavrel;
 namespace fs = std::filesystem;

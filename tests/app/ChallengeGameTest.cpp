@@ -26,10 +26,10 @@
 #include "services/Analytics.h"
 #include "tests/app/PlayedGame.h"
 #include "tests/support/KilledChild.h"
-#include "ui/HistoryApi.h"
-#include "ui/MoveChallengeCardController.h"
-#include "ui/MoveChallengeSelectScene.h"
-#include "ui/Scenes.h"
+#include "ui/kit/HistoryApi.h"
+#include "ui/menus/MoveChallengeCardController.h"
+#include "ui/menus/MoveChallengeSelectScene.h"
+#include "ui/kit/Scenes.h"
 
 using namespace mavrel;
 using game::GameModeType;

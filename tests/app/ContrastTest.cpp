@@ -19,9 +19,9 @@
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
-#include "engine/UiImage.h"
-#include "engine/UiText.h"
-#include "ui/UiKit.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
+#include "ui/kit/UiKit.h"
 
 using namespace mavrel;
 using engine::Color;

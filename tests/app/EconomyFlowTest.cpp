@@ -15,12 +15,12 @@
 #include "model/Sequence.h"
 #include "progress/PuzzlePlayerStats.h"
 #include "tests/app/PlayedGame.h"
-#include "ui/LevelSelectScene.h"
-#include "ui/LootBoxContentController.h"
-#include "ui/LootSceneTimeCardsBehaviour.h"
-#include "ui/ModeSelectScene.h"
-#include "ui/PromotionPanel.h"
-#include "ui/Scenes.h"
+#include "ui/menus/LevelSelectScene.h"
+#include "ui/loot/LootBoxContentController.h"
+#include "ui/loot/LootSceneTimeCardsBehaviour.h"
+#include "ui/menus/ModeSelectScene.h"
+#include "ui/overlays/PromotionPanel.h"
+#include "ui/kit/Scenes.h"
 
 using namespace mavrel;
 using progress::PuzzlePlayerStats;

@@ -20,7 +20,7 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
-#include "engine/Ui.h"
+#include "engine/ui/Ui.h"
 #include "devtools/ModePlans.h"
 #include "game/GameController.h"
 #include "game/SurvivalGameMode.h"
@@ -34,10 +34,10 @@
 #include "board/GridControllerBehaviour.h"
 #include "core/Globals.h"
 #include "tests/support/KilledChild.h"
-#include "ui/HistoryApi.h"
-#include "ui/PressGuard.h"
-#include "ui/Scenes.h"
-#include "ui/SequenceSelection.h"
+#include "ui/kit/HistoryApi.h"
+#include "ui/kit/PressGuard.h"
+#include "ui/kit/Scenes.h"
+#include "ui/menus/SequenceSelection.h"
 
 using namespace mavrel;
 

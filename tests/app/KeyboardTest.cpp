@@ -11,16 +11,17 @@
 #include "board/GridControllerBehaviour.h"
 #include "board/KeyboardCursor.h"
 #include "core/Globals.h"
-#include "engine/UiFocus.h"
+#include "engine/ui/UiFocus.h"
 #include "game/TutorialGameMode.h"
+#include "model/PlayedMoves.h"
 #include "model/Solver.h"
 #include "progress/PuzzlePlayerStats.h"
 #include "tests/app/PlayedGame.h"
-#include "ui/FingerTutorialController.h"
-#include "ui/LootBoxContentController.h"
-#include "ui/ModeSelection.h"
-#include "ui/MoveChallengeSelection.h"
-#include "ui/SequenceSelection.h"
+#include "ui/tutorial/FingerTutorialController.h"
+#include "ui/loot/LootBoxContentController.h"
+#include "ui/menus/ModeSelection.h"
+#include "ui/menus/MoveChallengeSelection.h"
+#include "ui/menus/SequenceSelection.h"
 
 using namespace mavrel;
 using engine::Key;
@@ -162,6 +163,31 @@ TEST_F(Keyboard, AKeyboardPlayerStartsASequenceSolvesAPictureAndPauses) {
   ASSERT_TRUE(TabTo("ResumeButton"));
   PressKey(Key::Enter);
   EXPECT_EQ(Shown(), "GameRootScene");
+}
+
+// The keyboard's slides are kept as the drags are: one move a slide, from the picture's shuffle,
+// replaying to the board as it stands, and counted as the game counts them.
+TEST_F(Keyboard, TheSlidesAreKeptAsMovesThatReplayToTheBoard) {
+  PastTheTutorial();
+  ASSERT_TRUE(RunUntil([this] { return Shown() == "GameRootScene" && game::Globals::touchEnabled; }, 60)) << Shown();
+  bot->SetEnabled(false);
+  Seconds(0.3);
+  auto sequence = Sequence();
+  const int movesBefore = sequence->userMoves;
+  board::GridController* grid = board::GridControllerBehaviour::Instance().gridController();
+  const std::vector<int> start = grid->shuffledGrid().TypeNumbers();
+  // Two lines out and back again, a tile at a time: the board ends where it started, unsolved.
+  const model::BoardMove moves[] = {{false, 1, 1}, {true, 2, 2}, {true, 2, -2}, {false, 1, -1}};
+  size_t slides = 0;
+  for (const model::BoardMove& move : moves) {
+    ASSERT_NO_FATAL_FAILURE(Play(move));
+    slides += static_cast<size_t>(std::abs(move.SignedSteps(4)));
+  }
+  const model::BoardMoves& kept = game::GameController::Instance().PlayedMoves().back();
+  EXPECT_EQ(kept.start, start) << "the list starts from the picture's shuffle";
+  EXPECT_EQ(kept.moves.size(), slides) << "one kept move a slide";
+  EXPECT_EQ(kept.Replay().TypeNumbers(), grid->shuffledGrid().TypeNumbers());
+  EXPECT_EQ(sequence->userMoves - movesBefore, kept.ChangingCount()) << "the moves counted are the kept ones that changed";
 }
 
 TEST_F(Keyboard, EscapeOnTheModeMenuAsksBeforeQuitting) {

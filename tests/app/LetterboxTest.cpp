@@ -5,7 +5,7 @@
 #include "board/GridControllerBehaviour.h"
 #include "core/Globals.h"
 #include "engine/Camera.h"
-#include "engine/UiText.h"
+#include "engine/ui/UiText.h"
 #include "tests/app/PlayedGame.h"
 
 using namespace mavrel;

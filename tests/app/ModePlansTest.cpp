@@ -7,7 +7,7 @@
 
 #include "devtools/ModePlans.h"
 #include "engine/Platform.h"
-#include "engine/UiText.h"
+#include "engine/ui/UiText.h"
 #include "services/Analytics.h"
 #include "tests/app/PlayedGame.h"
 

@@ -19,7 +19,7 @@
 #include "app/GameScene.h"
 #include "app/Options.h"
 #include "devtools/AutoplayBot.h"
-#include "engine/Audio.h"
+#include "engine/audio/Audio.h"
 #include "engine/Canvas.h"
 #include "engine/Node.h"
 #include "engine/OpacityGroup.h"
@@ -30,13 +30,13 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
-#include "engine/Ui.h"
+#include "engine/ui/Ui.h"
 #include "engine/platform/headless/HeadlessBackend.h"
 #include "game/GameController.h"
 #include "model/Sequence.h"
-#include "ui/HistoryApi.h"
-#include "ui/PressGuard.h"
-#include "ui/Scenes.h"
+#include "ui/kit/HistoryApi.h"
+#include "ui/kit/PressGuard.h"
+#include "ui/kit/Scenes.h"
 
 namespace mavrel::apptest {
 

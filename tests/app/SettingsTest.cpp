@@ -7,22 +7,23 @@
 #include <string>
 
 #include "audio/LanguageSettings.h"
-#include "audio/ToggleController.h"
+#include "ui/kit/ToggleController.h"
 #include "audio/VibrationManager.h"
 #include "core/Globals.h"
-#include "engine/UiImage.h"
-#include "engine/UiText.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
 #include "progress/PuzzlePlayerStats.h"
-#include "engine/UiToggle.h"
+#include "engine/ui/UiToggle.h"
 #include "services/LocalGameServices.h"
 #include "services/NotificationsManager.h"
 #include "services/TorvaneSocialManager.h"
 #include "tests/app/PlayedGame.h"
+#include "ui/pause/SettingToggles.h"
 #include "core/GameModeContainer.h"
-#include "ui/HistoryApi.h"
-#include "ui/MoveChallengeCardController.h"
-#include "ui/MoveChallengeSelectScene.h"
-#include "ui/SequenceCardController.h"
+#include "ui/kit/HistoryApi.h"
+#include "ui/menus/MoveChallengeCardController.h"
+#include "ui/menus/MoveChallengeSelectScene.h"
+#include "ui/menus/SequenceCardController.h"
 
 using namespace mavrel;
 using progress::PuzzlePlayerStats;
@@ -110,6 +111,22 @@ TEST_F(Settings, TheAchievementsPageLeadsBackToTheGameServicesPage) {
   ASSERT_TRUE(Settle("PauseScene")) << Shown();
 }
 
+// The game service's answer to a sign-in reaches the game-services page's signed-in switch over
+// the bus, and a sign-out read again when the page shows.
+TEST_F(Settings, ASignInsAnswerSetsTheSignedInSwitch) {
+  OpenSettings();
+  Tap("PauseScene", "GameServicesButton");
+  ASSERT_TRUE(Settle("PauseScene_GameServices"));
+  engine::Toggle* signedIn = Find("PauseScene_GameServices", "SignedIn")->GetComponentInChildren<engine::Toggle>();
+  ASSERT_NE(signedIn, nullptr);
+  services::LocalGameServices::LogOut();
+  ui::GameServicesLoggedInToggle::Instance().SetLoggedIn();
+  ASSERT_FALSE(signedIn->isOn);
+  services::LocalGameServices::Signin();
+  EXPECT_TRUE(signedIn->isOn) << "the answer reached the switch";
+  EXPECT_TRUE(services::LocalGameServices::IsLoggedIn());
+}
+
 TEST_F(Settings, EachSwitchStoresOnOrOffAndTakesEffectAtOnce) {
   struct Case {
     const char* page;
@@ -138,7 +155,7 @@ TEST_F(Settings, EachSwitchStoresOnOrOffAndTakesEffectAtOnce) {
     ASSERT_TRUE(Settle(page));
     engine::Node* sw = Find(page, std::string(c.row) + "/Switch");
     ASSERT_NE(sw, nullptr);
-    auto* capsule = sw->GetComponent<audio::ToggleController>();
+    auto* capsule = sw->GetComponent<ui::ToggleController>();
     EXPECT_TRUE(c.inEffect()) << "on before anything is stored";
     TapNode(sw);
     EXPECT_EQ(c.stored(), std::string(c.page) == "GameServices" ? "-1" : "OFF");

@@ -16,12 +16,12 @@
 #include "engine/Renderer.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
-#include "engine/Ui.h"
-#include "engine/UiFittedText.h"
-#include "engine/UiImage.h"
-#include "engine/UiWrappedText.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiFittedText.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiWrappedText.h"
 #include "services/AchievementKeys.h"
-#include "ui/UiKit.h"
+#include "ui/kit/UiKit.h"
 
 using namespace mavrel;
 using audio::LanguageSettings;

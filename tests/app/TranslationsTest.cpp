@@ -12,7 +12,7 @@
 #include "audio/TranslatedText.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
-#include "engine/UiText.h"
+#include "engine/ui/UiText.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 

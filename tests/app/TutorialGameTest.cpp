@@ -17,8 +17,8 @@
 #include "progress/PuzzlePlayerStats.h"
 #include "services/Analytics.h"
 #include "tests/app/PlayedGame.h"
-#include "ui/FingerTutorialController.h"
-#include "ui/Scenes.h"
+#include "ui/tutorial/FingerTutorialController.h"
+#include "ui/kit/Scenes.h"
 
 using namespace mavrel;
 using progress::PuzzlePlayerStats;

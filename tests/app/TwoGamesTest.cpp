@@ -14,7 +14,7 @@
 #include "model/SequenceLoader.h"
 #include "progress/PuzzlePlayerStats.h"
 #include "tests/app/PlayedGame.h"
-#include "ui/Scenes.h"
+#include "ui/kit/Scenes.h"
 
 using namespace mavrel;
 

@@ -7,7 +7,7 @@
 
 #include "audio/MusicTransitionController.h"
 #include "audio/SoundManager.h"
-#include "engine/Audio.h"
+#include "engine/audio/Audio.h"
 #include "engine/Context.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "audio/SoundEvents.h"
-#include "engine/Audio.h"
-#include "engine/AudioProject.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioProject.h"
 #include "engine/Log.h"
 #include "engine/ReadFile.h"
 #include "tests/audio/AudioTestSupport.h"

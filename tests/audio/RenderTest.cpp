@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "audio/SoundEvents.h"
-#include "engine/AudioWav.h"
-#include "engine/Synth.h"
+#include "engine/audio/AudioWav.h"
+#include "engine/audio/Synth.h"
 #include "tests/audio/AudioTestSupport.h"
 
 using namespace mavrel;

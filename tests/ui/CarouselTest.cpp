@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "MenuTestSupport.h"
-#include "ui/CarouselMotion.h"
-#include "ui/GameRootScene.h"
+#include "ui/menus/CarouselMotion.h"
+#include "ui/hud/GameRootScene.h"
 
 using namespace mavrel;
 using namespace mavrel::ui;

@@ -21,7 +21,7 @@
 #include "model/Thumbnails.h"
 #include "services/GameLinks.h"
 #include "tests/support/CrashInjection.h"
-#include "ui/HelpTextController.h"
+#include "ui/menus/HelpTextController.h"
 
 using namespace mavrel;
 using namespace mavrel::ui;

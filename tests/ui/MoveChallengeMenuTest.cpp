@@ -17,8 +17,8 @@
 #include "model/LevelLoader.h"
 #include "model/SequenceCompletion.h"
 #include "ui/BackButtonController.h"
-#include "ui/MoveChallengeCardController.h"
-#include "ui/MoveChallengeSelection.h"
+#include "ui/menus/MoveChallengeCardController.h"
+#include "ui/menus/MoveChallengeSelection.h"
 
 using namespace mavrel;
 using namespace mavrel::ui;

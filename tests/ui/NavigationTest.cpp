@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/Scene.h"
-#include "engine/Ui.h"
-#include "ui/HistoryApi.h"
-#include "ui/TorvanePanel.h"
+#include "engine/ui/Ui.h"
+#include "ui/kit/HistoryApi.h"
+#include "ui/kit/TorvanePanel.h"
 
 using namespace mavrel;
 using ui::HistoryApi;

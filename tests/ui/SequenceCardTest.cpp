@@ -6,8 +6,8 @@
 
 #include "audio/LanguageSettings.h"
 #include "MenuTestSupport.h"
-#include "core/FlowMessages.h"
-#include "ui/GUIResourcesContainer.h"
+#include "core/SequenceMessages.h"
+#include "ui/kit/GUIResourcesContainer.h"
 
 using namespace mavrel;
 using namespace mavrel::ui;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/Math.h"
-#include "ui/TutorialVeil.h"
+#include "ui/tutorial/TutorialVeil.h"
 
 using mavrel::engine::Rect;
 using mavrel::engine::Vec2;

@@ -7,13 +7,13 @@
 
 #include "engine/Resources.h"
 #include "engine/Scene.h"
-#include "engine/UiBlendImage.h"
-#include "engine/UiElement.h"
-#include "engine/UiImage.h"
-#include "ui/BackgroundFadeController.h"
-#include "ui/BuildButtonPanelController.h"
-#include "ui/GUIResourcesContainer.h"
-#include "ui/ScrollablePanelContentController.h"
+#include "engine/ui/UiBlendImage.h"
+#include "engine/ui/UiElement.h"
+#include "engine/ui/UiImage.h"
+#include "ui/menus/BackgroundFadeController.h"
+#include "ui/kit/BuildButtonPanelController.h"
+#include "ui/kit/GUIResourcesContainer.h"
+#include "ui/kit/ScrollablePanelContentController.h"
 
 using namespace mavrel;
 using namespace mavrel::ui;

@@ -15,8 +15,8 @@
 #include "audio/Localisation.h"
 #include "core/LanguageMessages.h"
 #include "game/MoveChallengeGameMode.h"
-#include "ui/AchievementTexts.h"
-#include "ui/MoveChallengeCardController.h"
+#include "ui/kit/AchievementTexts.h"
+#include "ui/menus/MoveChallengeCardController.h"
 
 using namespace mavrel;
 using namespace mavrel::ui;

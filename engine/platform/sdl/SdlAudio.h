@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "engine/Audio.h"
+#include "engine/audio/Audio.h"
 
 namespace mavrel::engine::sdl {
 

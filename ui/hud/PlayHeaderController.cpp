@@ -1,0 +1,71 @@
+#include "ui/hud/PlayHeaderController.h"
+
+#include "audio/LanguageSettings.h"
+#include "game/GameController.h"
+#include "game/SurvivalGameMode.h"
+#include "model/Sequence.h"
+#include "progress/PuzzlePlayerStats.h"
+
+namespace mavrel::ui {
+
+using audio::LanguageSettings;
+using game::GameModeType;
+
+PlayHeaderController::State PlayHeaderController::Now() {
+  State s;
+  if (!game::GameController::IsInstantiated()) return s;
+  const game::GameController& controller = game::GameController::Instance();
+  const std::shared_ptr<model::Sequence> sequence = controller.GetCurrentSequence();
+  if (!sequence) return s;
+  const GameModeType type = controller.GetModeType();
+  s.mode = static_cast<int>(type);
+  s.picture = sequence->currentState + 1;
+  s.pictures = static_cast<int>(sequence->levels.size());
+  s.moves = sequence->userMoves;
+  if (type == GameModeType::SURVIVAL) {
+    if (const auto* run = dynamic_cast<const game::SurvivalGameMode*>(controller.gameMode().get()))
+      s.solved = run->getPicturesPassed();
+  } else if (type == GameModeType::PRACTICE) {
+    s.solved = progress::PuzzlePlayerStats::practicePicturesSolved.Get();
+  }
+  s.language = LanguageSettings::getLanguage();
+  return s;
+}
+
+void PlayHeaderController::OnUpdate() {
+  const State now = Now();
+  if (!first_ && now == shown_) return;
+  first_ = false;
+  shown_ = now;
+  Show(now);
+}
+
+void PlayHeaderController::Show(const State& s) {
+  const auto type = static_cast<GameModeType>(s.mode);
+  const bool sequence = type == GameModeType::NORMAL, survival = type == GameModeType::SURVIVAL,
+             practice = type == GameModeType::PRACTICE;
+  if (column) column->SetActive(sequence || survival || practice);
+  if (practiceHeader) practiceHeader->SetActive(practice);
+  const std::string moves = std::to_string(s.moves);
+  const auto set = [](engine::UiText* label, std::string text) {
+    if (label) label->text = std::move(text);
+  };
+  if (sequence) {
+    set(caption, LanguageSettings::Translate("PICTURE"));
+    set(value, std::to_string(s.picture) + "/" + std::to_string(s.pictures));
+    set(line, LanguageSettings::Format("MOVES: {0}", {moves}));
+  } else if (survival) {
+    set(caption, LanguageSettings::Translate("SOLVED"));
+    set(value, std::to_string(s.solved));
+    set(line, LanguageSettings::Format("MOVES: {0}", {moves}));
+  } else if (practice) {
+    // No clock: the moves stand beside the count of practice's solved pictures.
+    set(caption, LanguageSettings::Translate("MOVES"));
+    set(value, moves);
+    set(line, "");
+    set(practiceCaption, LanguageSettings::Translate("PICTURES SOLVED"));
+    set(practiceCount, std::to_string(s.solved));
+  }
+}
+
+}  // namespace mavrel::ui

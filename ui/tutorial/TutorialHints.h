@@ -1,0 +1,20 @@
+// The tutorial's hints and veils on the game screen.
+#pragma once
+
+#include "engine/Node.h"
+
+namespace mavrel::game {
+class TutorialAnimationController;
+}
+namespace mavrel::input {
+class BaseListener;
+}
+
+namespace mavrel::ui {
+
+// The tutorial's hints and veils (the tutorial animation controller and what it holds); `drags` is
+// the board's drag controller. Built after the HUD's other widgets, whose places its hints find by
+// name: the veils cover what is built before them.
+game::TutorialAnimationController& BuildTutorialHints(engine::Node& hud, input::BaseListener* drags);
+
+}  // namespace mavrel::ui
