@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, then starts the game (`./run.sh`), runs every test (`./run.sh test`)
-# or makes the Debian package in build/ (`./run.sh package`).
+# makes the Debian package in build/ (`./run.sh package`), or builds the game for the browser in
+# build-web/ (`./run.sh web`, `./run.sh web serve`, `./run.sh web test`: tools/web/build.sh).
 # Extra arguments after `play` go to the game: ./run.sh play --headless --frames 120
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -44,5 +45,6 @@ case "$mode" in
   test) ctest --test-dir build --output-on-failure -j"$(nproc)" ;;
   play) exec ./build/mavrel "$@" ;;
   package) (cd build && cpack -G DEB) ;;
-  *) echo "usage: ./run.sh [play [game options...] | test | package]" >&2; exit 2 ;;
+  web) exec tools/web/build.sh "$@" ;;
+  *) echo "usage: ./run.sh [play [game options...] | test | package | web [serve | test]]" >&2; exit 2 ;;
 esac

@@ -310,7 +310,15 @@ int WriteContactSheet(engine::Renderer& renderer, const std::string& path) {
     return 1;
   }
   auto thumbnails = model::Thumbnails::BuildAll();
-  const int columns = 6;
+  // Six to a row while they fit the sheet, more to a row (smaller, about a card's size) beyond.
+  int columns = 6;
+  const float below = 66;  // the number and the name under each thumbnail
+  const auto rowsFit = [&](int c) {
+    const float w = static_cast<float>(renderer.Width()) / c;
+    const int rows = (static_cast<int>(thumbnails.size()) + c - 1) / c;
+    return 40 + rows * (w + below) <= renderer.Height();
+  };
+  while (!rowsFit(columns) && columns < 16) ++columns;
   const float cell = static_cast<float>(renderer.Width()) / columns;
   const float side = cell * 0.86f;
   renderer.Clear(BACKGROUND_TOP);
@@ -320,10 +328,12 @@ int WriteContactSheet(engine::Renderer& renderer, const std::string& path) {
   for (auto& [number, level] : model::LevelLoader::levels()) {
     if (i >= thumbnails.size()) break;
     float x = (i % columns) * cell + (cell - side) / 2;
-    float y = 40 + (i / columns) * (cell + 44) ;
+    float y = 40 + (i / columns) * (cell + below);
     renderer.DrawSprite(*thumbnails[i], {x, y, side, side}, Color{});
-    renderer.DrawText(std::to_string(number), {30, true}, {x, y + side + 4, side, 36}, engine::TextAlign::Center,
+    renderer.DrawText(std::to_string(number), {26, true}, {x, y + side + 2, side, 32}, engine::TextAlign::Center,
                       Color{1, 1, 1, 0.85f});
+    renderer.DrawText(level->name(), {17, false}, {x - 10, y + side + 32, side + 20, 26}, engine::TextAlign::Center,
+                      Color{1, 1, 1, 0.7f});
     ++i;
   }
   renderer.Present();

@@ -27,6 +27,9 @@
 #include "engine/platform/headless/Replay.h"
 #include "engine/platform/sdl/SdlAudio.h"
 #include "engine/platform/sdl/SdlPlatform.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/WebHand.h"
+#endif
 #include "services/Analytics.h"
 #include "services/FreedesktopNotifications.h"
 #include "services/NotificationsManager.h"
@@ -101,7 +104,9 @@ int main(int argc, char** argv) {
   engine::AudioSettings audioSettings;
   audioSettings.synthesise = !options.headless && options.contactSheet.empty();
   audioSettings.background = true;  // the window opens while the sounds are made
+#ifndef __EMSCRIPTEN__
   audioSettings.cacheFolder = engine::DefaultAudioCacheFolder().string();  // and the next start reads them
+#endif  // a page's files are in memory: a cache there would only double the sounds' memory
   engine::AudioEngine& audio = engine::Audio::Start(audioSettings);
   std::unique_ptr<engine::AudioOutput> audioOutput;
   if (game && !audio.Problems().empty()) {
@@ -176,6 +181,17 @@ int main(int argc, char** argv) {
     bot.sequencesToComplete = options.autoplaySequences;
     bot.plan = devtools::MakeModePlan(options.autoplayMode, options.autoplayPictures);
     application.inputFilter = [&bot](engine::InputState& input) { bot.FeedInput(input); };
+#ifdef __EMSCRIPTEN__
+    // The browser test's hand-off: the bot decides, the page's own mouse or touch events do it.
+    if (engine::web::BotHandsOff()) {
+      application.inputFilter = [&bot](engine::InputState& input) {
+        if (!engine::web::HandReady()) return;
+        engine::InputState hand = input;
+        bot.FeedInput(hand);
+        engine::web::PassHand(hand);
+      };
+    }
+#endif
   }
   if (audioOutput) application.afterFrame = [&audioOutput] { audioOutput->Update(); };
   int code = application.Run(run);

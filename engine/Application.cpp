@@ -2,11 +2,22 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 
 #include "engine/Log.h"
 #include "engine/Renderer.h"
 
 namespace mavrel::engine {
+
+struct Application::Loop {
+  RunOptions options;
+  std::vector<long> due;  // the frames pictured, in order
+  bool several = false;
+  size_t next = 0;  // the next of `due`
+  bool lastTaken = false;
+  long frame = 1;
+};
+
 namespace {
 
 // Whether the player is doing something this frame: a touch, a held or changed button, the back key.
@@ -89,19 +100,21 @@ bool Application::WriteScreenshot() {
   return true;
 }
 
-void Application::Rest() {
-  if (InputActive(scene_.input())) return;
-  if (Renderer* r = backend_.GetRenderer(); r && (r->NeedsRedraw() || r->HasStaleAreas())) return;
+bool Application::Rest() {
+  if (InputActive(scene_.input())) return true;
+  if (Renderer* r = backend_.GetRenderer(); r && (r->NeedsRedraw() || r->HasStaleAreas())) return true;
   const double now = scene_.time().realtimeSinceStartup;
   const double period = 1.0 / FrameRate::Target();
   const double due = scene_.NextFrameDue();
-  if (due - now <= period) return;  // the next frame's turn comes first anyway
+  if (due - now <= period) return true;  // the next frame's turn comes first anyway
   const double elapsed = backend_.Rest(due - now);
+  if (elapsed < 0) return false;
   // What passed beyond one frame: clocks and waits catch up without input and without drawing.
   if (elapsed > period) {
     scene_.input().BeginFrame();
     scene_.Frame(elapsed - period, nullptr);
   }
+  return true;
 }
 
 int Application::Run(const RunOptions& options) {
@@ -113,29 +126,39 @@ int Application::Run(const RunOptions& options) {
   windowShots_ = shots && !backend_.Headless() && renderer && renderer->KeepsPicture();
   resting_ = backend_.CanRest() && (!shots || windowShots_);
   scene_.SetDrawOnlyChanges(resting_);
-  std::vector<long> due = options.screenshotFrames;
-  std::sort(due.begin(), due.end());
-  due.erase(std::unique(due.begin(), due.end()), due.end());
-  const bool several = due.size() > 1;
-  size_t next = 0;
-  bool lastTaken = !shots || !due.empty();  // no frame asked for: the last one
-  for (long frame = 1; options.frames < 0 || frame <= options.frames; ++frame) {
-    if (resting_) Rest();
-    const bool last = options.frames > 0 && frame == options.frames;
+  // What the loop keeps from turn to turn is held by the turns themselves, not by this frame: a
+  // browser's backend calls them after this function's stack is gone.
+  auto loop = std::make_shared<Loop>();
+  loop->options = options;
+  loop->due = options.screenshotFrames;
+  std::sort(loop->due.begin(), loop->due.end());
+  loop->due.erase(std::unique(loop->due.begin(), loop->due.end()), loop->due.end());
+  loop->several = loop->due.size() > 1;
+  loop->lastTaken = !shots || !loop->due.empty();  // no frame asked for: the last one
+  auto turn = [this, loop, shots]() -> bool {
+    const RunOptions& run = loop->options;
+    if (run.frames >= 0 && loop->frame > run.frames) return false;
+    if (resting_ && !Rest()) return true;
+    const bool last = run.frames > 0 && loop->frame == run.frames;
     if (shots && shotPath_.empty()) {
-      if (next < due.size() && frame >= due[next]) {
-        shotPath_ = ScreenshotPath(options.screenshot, due[next++], several);
-      } else if (!lastTaken && last) {
-        shotPath_ = options.screenshot;
-        lastTaken = true;
+      if (loop->next < loop->due.size() && loop->frame >= loop->due[loop->next]) {
+        shotPath_ = ScreenshotPath(run.screenshot, loop->due[loop->next++], loop->several);
+      } else if (!loop->lastTaken && last) {
+        shotPath_ = run.screenshot;
+        loop->lastTaken = true;
       }
     }
-    bool goOn = Step();
-    if (!goOn) break;
-  }
+    ++loop->frame;
+    return Step();
+  };
+  return backend_.RunLoop(turn, [this, loop] { return Finish(loop->options, *loop); });
+}
+
+int Application::Finish(const RunOptions& options, const Loop& loop) {
+  const bool shots = !options.screenshot.empty();
   // The loop ended before a screenshot could be taken: the last frame drawn is what there is.
   if (shots && shotPath_.empty() && shotsTaken_ == 0)
-    shotPath_ = due.empty() ? options.screenshot : ScreenshotPath(options.screenshot, due.front(), several);
+    shotPath_ = loop.due.empty() ? options.screenshot : ScreenshotPath(options.screenshot, loop.due.front(), loop.several);
   if (!shotPath_.empty()) shotFailed_ = !WriteScreenshot() || shotFailed_;
   if (!backend_.Headless()) {
     Log::Debug("Frame work: " + stats_.Summary());

@@ -56,9 +56,13 @@ class Application {
   long UndrawnFrames() const { return undrawn_; }
 
  private:
-  // Sleeps while the scene needs no frame and no input comes; then lets the scene catch up.
-  void Rest();
+  // Sleeps while the scene needs no frame and no input comes; then lets the scene catch up. False
+  // when the backend may not sleep and no frame is due yet.
+  bool Rest();
   bool WriteScreenshot();
+  struct Loop;
+  // What a run does after its last frame.
+  int Finish(const RunOptions& options, const Loop& loop);
   // In a window that takes screenshots, the scene draws every frame whole into `whole_` too, at
   // the window's size.
   void FollowWholeRedraw(Renderer& window);

@@ -1,6 +1,7 @@
 // What a backend gives the frame loop: input sampling, frame pacing, a renderer, device services.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -51,10 +52,19 @@ class Backend {
   virtual bool CanRest() const { return false; }
   // Sleeps until input is waiting or `seconds` have passed since the last frame began (infinity:
   // until input); returns the real seconds since the last frame began. The next frame is then
-  // paced afresh, one period long.
+  // paced afresh, one period long. A backend that may not sleep (a browser's) returns at once, a
+  // negative number while neither has happened: the loop then runs no frame this turn.
   virtual double Rest(double seconds) {
     (void)seconds;
     return 0;
+  }
+  // Calls `turn` until it returns false, then returns what `finish` returns. A browser's backend
+  // calls copies of `turn` from the browser's animation frames instead, returning to the browser
+  // between them, and never returns; the caller's stack is gone by then, so neither may refer to it.
+  virtual int RunLoop(const std::function<bool()>& turn, const std::function<int()>& finish) {
+    while (turn()) {
+    }
+    return finish();
   }
 };
 

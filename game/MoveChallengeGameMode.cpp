@@ -317,6 +317,9 @@ std::optional<std::pair<std::string, std::string>> MoveChallengeGameMode::Proble
   const int size = static_cast<int>(std::sqrt(static_cast<double>(target.size())));
   if (size != picture->size() || static_cast<size_t>(size * size) != target.size())
     return Problem{ModeStateStat::CURRENT_TARGET, "not a board of picture " + std::to_string(c.pictureNumber) + "'s size"};
+  // A picture redrawn since the game was saved has other parts: the saved board would show tiles it no longer has.
+  if (target != picture->ListTiles())
+    return Problem{ModeStateStat::CURRENT_TARGET, "not picture " + std::to_string(c.pictureNumber) + " as the game has it now"};
   try {
     board = model::LevelDefinition::ExtractTypeNumbers(c.currentShuffle);
   } catch (const std::exception&) {

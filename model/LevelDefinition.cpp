@@ -11,6 +11,11 @@
 namespace mavrel::model {
 
 LevelDefinition::LevelDefinition(int levelNumber, std::string_view tileDefinitionString) : levelNumber_(levelNumber) {
+  if (std::string_view start = text::Trim(tileDefinitionString); !start.empty() && start.front() == '#') {
+    size_t end = start.find('\n');
+    name_ = text::Trim(start.substr(1, end == std::string_view::npos ? std::string_view::npos : end - 1));
+    tileDefinitionString = end == std::string_view::npos ? std::string_view() : start.substr(end + 1);
+  }
   std::vector<int> values = ExtractTypeNumbers(tileDefinitionString);
   size_ = static_cast<int>(std::sqrt(static_cast<double>(values.size())));
   // Guard against floating-point rounding of perfect squares.

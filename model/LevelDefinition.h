@@ -1,6 +1,7 @@
 // One picture (or one start arrangement of it): a square grid of tile type numbers read from text.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,8 @@ namespace mavrel::model {
 // The side length is the integer part of the square root of the number of values: only the first
 // size x size values fill the grid, while the part counts are taken over every value of the text.
 // A value greater than 0 is a picture part, 0 (or less) a background tile.
+// A level file may name its picture on a first line that starts with '#' ("# Fir tree"); the tile
+// list follows on the next lines.
 class LevelDefinition {
  public:
   // Parses `tileDefinitionString`; throws ResourceFormatError naming the bad item when an item is
@@ -28,6 +31,7 @@ class LevelDefinition {
   std::vector<int> ListTiles() const { return tiles_; }
 
   int levelNumber() const { return levelNumber_; }  // picture number
+  const std::string& name() const { return name_; }  // "" when the text names no picture
   int size() const { return size_; }
   // The type number at (row, column); throws std::out_of_range outside the grid.
   int tiles(int row, int column) const;
@@ -38,6 +42,7 @@ class LevelDefinition {
   void TilesToRows(const std::vector<int>& flatTiles);
 
   int levelNumber_ = 0;
+  std::string name_;
   int size_ = 0;
   int picturePartCount_ = 0;
   int differentPartCount_ = 0;

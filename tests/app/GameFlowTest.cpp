@@ -229,7 +229,7 @@ TEST_F(GameFlow, TheBotAskedForMoreSequencesThanThereAreSaysSoAndFails) {
   engine::LogCapture log;
   ASSERT_TRUE(RunUntil([] { return engine::Device::QuitRequested(); }, 5)) << "still running in " << Shown();
   EXPECT_EQ(engine::Device::ExitCode(), 1);
-  EXPECT_TRUE(log.Has(engine::LogLevel::Error, "Autoplay cannot complete sequences 1 to 99: there are only 25"));
+  EXPECT_TRUE(log.Has(engine::LogLevel::Error, "Autoplay cannot complete sequences 1 to 99: there are only 32"));
 }
 
 // A full disk found while playing is said on the screen being played, with the words of a read-only

@@ -129,7 +129,7 @@ TEST(BoardOption, ADifficultyWithoutShufflesIsRefusedSayingWhichExist) {
     bool built;
     const char* error;
   };
-  for (const Case& c : {Case{"1-99", false, "1-99: picture 1 has shuffles of difficulty 1 to 7 only"},
+  for (const Case& c : {Case{"1-99", false, "1-99: picture 1 has shuffles of difficulty 1 to 9 only"},
                         Case{"1-0", false, "1-0: the difficulty starts at 1"},
                         Case{"99-1", false, "there is no picture 99"}, Case{"1-7", true, ""}}) {
     SCOPED_TRACE(c.board);

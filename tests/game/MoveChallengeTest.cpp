@@ -11,6 +11,7 @@
 #include "audio/LanguageSettings.h"
 #include "core/PlatformHooks.h"
 #include "engine/Log.h"
+#include "model/LevelLoader.h"
 #include "progress/ModeStateStat.h"
 #include "tests/support/CrashInjection.h"
 
@@ -254,8 +255,22 @@ TEST_F(ChallengeTest, SavedGroupsOfTheChallengesAreIndependent) {
 // A saved game that cannot be read is dropped, naming its key once; the continue button is not
 // offered, and continuing it anyway starts a new game.
 TEST_F(ChallengeTest, ASavedGameThatCannotBeReadIsDroppedNamingItsKey) {
-  const std::string target = "0,0,0,0,0,6,5,0,0,53,54,0,0,51,52,0";  // picture 12
-  const std::string board = "6,5,0,0,0,0,0,0,0,53,54,0,0,51,52,0";
+  // Picture 12 as the game has it, and a board of its tiles with the first row moved on by one.
+  const std::vector<int> tiles = model::LevelLoader::GetPicture(12)->ListTiles();
+  std::vector<int> moved = tiles;
+  for (int i = 3; i > 0; --i) std::swap(moved[i], moved[i - 1]);
+  const auto joined = [](const std::vector<int>& values, std::size_t count) {
+    std::string text;
+    for (std::size_t i = 0; i < count && i < values.size(); ++i) text += (i ? "," : "") + std::to_string(values[i]);
+    return text;
+  };
+  const std::string target = joined(tiles, tiles.size());
+  const std::string board = joined(moved, moved.size());
+  std::vector<int> doubled = moved;  // a background tile made a second copy of a part
+  *std::find(doubled.begin(), doubled.end(), 0) = *std::find_if(doubled.begin(), doubled.end(), [](int v) { return v > 0; });
+  // The ice cream that picture 12 was before it was redrawn, and a board of its tiles.
+  const std::string before = "0,0,0,0,0,6,5,0,0,53,54,0,0,51,52,0";
+  const std::string beforeBoard = "6,5,0,0,0,0,0,0,0,53,54,0,0,51,52,0";
   struct Case {
     const char* name;
     GameModeContainer saved;
@@ -266,9 +281,10 @@ TEST_F(ChallengeTest, ASavedGameThatCannotBeReadIsDroppedNamingItsKey) {
       {"unknown picture", {GameModeType::TWENTYMOVE, target, board, 7, 2, 4, 9999}, ".pictureNumber"},
       {"target not numbers", {GameModeType::TWENTYMOVE, "0,0,x", board, 7, 2, 4, 12}, ".curretTarget"},
       {"target of another size", {GameModeType::TWENTYMOVE, "1,2,3,0", board, 7, 2, 4, 12}, ".curretTarget"},
-      {"board of other tiles", {GameModeType::TWENTYMOVE, target, "6,6,0,0,0,0,0,0,0,53,54,0,0,51,52,0", 7, 2, 4, 12},
+      {"a picture redrawn since", {GameModeType::TWENTYMOVE, before, beforeBoard, 7, 2, 4, 12}, ".curretTarget"},
+      {"board of other tiles", {GameModeType::TWENTYMOVE, target, joined(doubled, doubled.size()), 7, 2, 4, 12},
        ".currentShuffle"},
-      {"board too short", {GameModeType::TWENTYMOVE, target, "6,5,53,54,51,52", 7, 2, 4, 12}, ".currentShuffle"},
+      {"board too short", {GameModeType::TWENTYMOVE, target, joined(moved, 6), 7, 2, 4, 12}, ".currentShuffle"},
       {"empty board", {GameModeType::TWENTYMOVE, target, "", 7, 2, 4, 12}, ".currentShuffle"},
       {"negative moves", {GameModeType::TWENTYMOVE, target, board, -1, 2, 4, 12}, ".playerMoves"},
       {"more moves than the budget", {GameModeType::TWENTYMOVE, target, board, 51, 2, 4, 12}, ".playerMoves"},

@@ -42,6 +42,25 @@ INSTANTIATE_TEST_SUITE_P(
         DefinitionCase{"5", 1, 1, 1, {5}},
         DefinitionCase{"-1,0,2,2,2,2,2,2,0", 3, 6, 1, {-1, 0, 2, 2, 2, 2, 2, 2, 0}}));
 
+TEST(LevelDefinition, AFirstLineStartingWithAHashNamesThePicture) {
+  struct Case {
+    const char* text;
+    const char* name;
+    std::vector<int> tiles;
+  };
+  for (const Case& c : {Case{"# Fir tree\n1,1,2,0\n", "Fir tree", {1, 1, 2, 0}},
+                        Case{"  #  Ball  \r\n0,4,\n3,0", "Ball", {0, 4, 3, 0}},
+                        Case{"#\n5", "", {5}},
+                        Case{"1,1,2,0", "", {1, 1, 2, 0}}}) {
+    LevelDefinition def(1, c.text);
+    EXPECT_EQ(def.name(), c.name) << c.text;
+    EXPECT_EQ(def.ListTiles(), c.tiles) << c.text;
+  }
+  // A name alone is a picture without tiles; a '#' further on is not a name.
+  EXPECT_THROW(LevelDefinition(1, "# Ball"), ResourceFormatError);
+  EXPECT_THROW(LevelDefinition(1, "1,1,\n# Ball\n2,0"), ResourceFormatError);
+}
+
 TEST(LevelDefinition, TilesAreIndexedByRowThenColumn) {
   LevelDefinition def(1, "1,2,3, 4,5,6, 7,8,9");
   EXPECT_EQ(def.tiles(0, 2), 3);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "MenuTestSupport.h"
 #include "audio/LanguageSettings.h"
@@ -12,6 +14,7 @@
 #include "game/MoveChallengeGameMode.h"
 #include "game/MoveChallengeModes.h"
 #include "game/NormalGameMode.h"
+#include "model/LevelLoader.h"
 #include "model/SequenceCompletion.h"
 #include "ui/BackButtonController.h"
 #include "ui/menus/MoveChallengeCardController.h"
@@ -48,10 +51,18 @@ class ChallengeMenu : public MenuScene {
   bool ContinueOffered(const MoveChallengeCardController& card) const {
     return card.continueGameButton->node().ActiveInHierarchy();
   }
-  // A readable saved game of `type` at picture 12 (the first of the challenge list).
+  // Picture 12 (the first of the challenge list) as the game has it, row by row; with `moved`, its
+  // first row moved on by one tile.
+  static std::string Picture12(bool moved) {
+    std::vector<int> tiles = model::LevelLoader::GetPicture(12)->ListTiles();
+    if (moved) std::swap(tiles[0], tiles[1]), std::swap(tiles[1], tiles[2]), std::swap(tiles[2], tiles[3]);
+    std::string text;
+    for (std::size_t i = 0; i < tiles.size(); ++i) text += (i ? "," : "") + std::to_string(tiles[i]);
+    return text;
+  }
+  // A readable saved game of `type` at picture 12.
   static void SaveGame(GameModeType type, int moves, int passed) {
-    PuzzlePlayerStats::gameModeStates.StartMode({type, "0,0,0,0,0,6,5,0,0,53,54,0,0,51,52,0",
-                                                 "6,5,0,0,0,0,0,0,0,53,54,0,0,51,52,0", moves, passed, 2, 12});
+    PuzzlePlayerStats::gameModeStates.StartMode({type, Picture12(false), Picture12(true), moves, passed, 2, 12});
   }
 };
 
@@ -161,7 +172,7 @@ TEST_F(ChallengeMenu, TheStartFaceOffersContinueOnlyForASavedGameOfItsOwnChallen
 
   // A saved game that cannot be read offers only a new game.
   PuzzlePlayerStats::gameModeStates.StartMode(
-      {GameModeType::FIFTYMOVE, "0,0,0,0,0,6,5,0,0,53,54,0,0,51,52,0", "1,2,3", 12, 3, 2, 12});
+      {GameModeType::FIFTYMOVE, Picture12(false), "1,2,3", 12, 3, 2, 12});
   engine::LogCapture log;
   Tap(ButtonOf(fifty.node(), "StatsButton"));
   EXPECT_TRUE(StartFaceShown(fifty));

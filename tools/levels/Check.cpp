@@ -16,6 +16,8 @@
 #include "model/Thumbnails.h"
 #include "model/TextFields.h"
 #include "tools/levels/Content.h"
+#include "tools/levels/Curve.h"
+#include "tools/levels/Distinct.h"
 
 namespace mavrel::tools {
 
@@ -164,6 +166,8 @@ int RunCheck(const std::string& dir, int jobs) {
   }
   std::vector<Problem> problems = LoadContent(dir);
   CheckPictures(dir, problems);
+  CheckDistinct(dir, jobs, problems);
+  CheckCurve(dir, problems);
   CheckTexts(dir, problems);
   CheckLinks(dir, problems);
   int challenges = CheckChallengeList(dir, problems);

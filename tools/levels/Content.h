@@ -66,6 +66,6 @@ void CheckLinks(const std::string& dir, std::vector<Problem>& problems);
 int RunCheck(const std::string& dir, int jobs);
 int RunSolve(const std::string& dir, int picture, const std::string& tiles, int maxDepth);
 int RunGenerate(const std::string& dir, uint64_t seed, int count, int maxDifficulty, int onlyPicture, int jobs);
-int RunReport(const std::string& dir, int jobs);
+int RunReport(const std::string& dir, int jobs, const std::string& plot);
 
 }  // namespace mavrel::tools

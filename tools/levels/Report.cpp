@@ -6,6 +6,8 @@
 
 #include "model/LevelLoader.h"
 #include "tools/levels/Content.h"
+#include "tools/levels/Curve.h"
+#include "tools/levels/Distinct.h"
 
 namespace mavrel::tools {
 
@@ -24,6 +26,8 @@ double Arrangements(const std::vector<int>& tiles) {
   return result;
 }
 
+constexpr std::size_t CLOSEST_PAIRS_SHOWN = 10;
+
 struct Row {
   std::string greatest;
   bool exact = false;
@@ -31,7 +35,7 @@ struct Row {
 
 }  // namespace
 
-int RunReport(const std::string& dir, int jobs) {
+int RunReport(const std::string& dir, int jobs, const std::string& plot) {
   std::vector<Problem> problems = LoadContent(dir);
   const auto& levels = model::LevelLoader::levels();
   std::vector<model::LevelPtr> list;
@@ -82,6 +86,27 @@ int RunReport(const std::string& dir, int jobs) {
   for (int d = 1; d <= MAX_DIFFICULTY; ++d) std::printf(" %d:%d", d, reaching[d]);
   std::printf("\ngreatest distance exact for %zu pictures (every arrangement searched); \">=\" is a lower bound\n",
               exact);
+  std::vector<SequenceLoad> loads = SequenceLoads();
+  std::printf("\n%-8s %6s %5s %9s %5s  %s\n", "sequence", "moves", "clock", "moves/s", "hard", "fewest moves of each picture");
+  for (const SequenceLoad& l : loads) {
+    std::string each;
+    for (std::size_t k = 0; k < l.moves.size(); ++k)
+      each += (k ? " " : "") + std::to_string(l.pictures[k]) + ":" + std::to_string(l.moves[k]);
+    std::printf("%-8d %6d %5.0f %9.2f %5d  %s\n", l.number, l.totalMoves, l.clock, l.Load(), l.totalHardMoves, each.c_str());
+  }
+  std::string error;
+  if (!plot.empty()) {
+    if (!WriteCurvePlot(loads, plot, error)) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      return 1;
+    }
+    std::printf("chart of %zu sequences written to %s\n", loads.size(), plot.c_str());
+  }
+  std::vector<PicturePair> pairs = PairsByDistance(DrawGlances(dir, error), jobs);
+  std::printf("closest thumbnails (look alike below %.1f):", LOOK_ALIKE_BELOW);
+  for (std::size_t i = 0; i < pairs.size() && i < CLOSEST_PAIRS_SHOWN; ++i)
+    std::printf("%s %d-%d %.1f", i ? "," : "", pairs[i].first, pairs[i].second, pairs[i].distance);
+  std::printf("%s\n", error.empty() ? "" : (" not drawn: " + error).c_str());
   if (!problems.empty()) {
     std::printf("%zu loading problems; run check for the list\n", problems.size());
     return 1;

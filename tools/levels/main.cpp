@@ -81,8 +81,11 @@ int main(int argc, char** argv) {
   generate->add_option("--max-difficulty", maxDifficulty, "greatest difficulty")->check(CLI::Range(1, 20));
   generate->add_option("--picture", only, "only this picture");
 
-  auto* report = app.add_subcommand("report", "per picture: size, parts, shuffles per difficulty, greatest distance");
+  std::string plot;
+  auto* report = app.add_subcommand("report", "per picture: size, parts, shuffles per difficulty, greatest distance; "
+                                              "per sequence: moves, clock and moves a second; the closest thumbnails");
   report->add_option("DIR", dir, "assets folder")->required();
+  report->add_option("--plot", plot, "also write a PNG chart of every sequence's moves and clock");
 
   try {
     app.parse(argc, argv);
@@ -97,5 +100,5 @@ int main(int argc, char** argv) {
   if (*check) return tools::RunCheck(dir, jobs);
   if (*solve) return tools::RunSolve(dir, picture, tiles, maxDepth);
   if (*generate) return tools::RunGenerate(dir, seed, count, maxDifficulty, only, jobs);
-  return tools::RunReport(dir, jobs);
+  return tools::RunReport(dir, jobs, plot);
 }

@@ -93,7 +93,8 @@ SurfacePtr RasteriseSvg(const std::string& svg, int fullWidth, int fullHeight, c
   RootTag tag;
   float width = 0, height = 0, box[4] = {0, 0, 0, 0};
   bool haveBox = false;
-  if (ParseRoot(svg, tag)) {
+  const bool parsed = ParseRoot(svg, tag);
+  if (parsed) {
     for (const Attribute& a : tag.attributes) {
       if (a.name == "width") Numbers(a.value, &width, 1);
       if (a.name == "height") Numbers(a.value, &height, 1);
