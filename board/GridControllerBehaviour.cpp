@@ -7,6 +7,7 @@
 #include "board/GridAnimations.h"
 #include "board/HintTileController.h"
 #include "board/PoolSetup.h"
+#include "board/TileAreaController.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Prefs.h"
@@ -152,6 +153,25 @@ void GridControllerBehaviour::CommitMove(const model::BoardMove& move) {
   gridController_->DisplayShuffled();
   game::GameController::Instance().GridUpdated(gridController_->shuffledGrid(), previous, committed);
   if (game::Globals::touchEnabled && IsInCorrectOrder()) DisplayFinalOrder();
+}
+
+void GridControllerBehaviour::ShowForWatching(const model::LevelShufflePair& pair) {
+  std::shared_ptr<GridController> next;
+  try {
+    next = std::make_shared<GridController>(pair.level, pair.shuffle, tileCreator_.get());
+  } catch (const std::exception& e) {
+    engine::Log::Error("Picture " + pair.levelNumber.ToString() + " cannot be shown: " + e.what());
+    return;
+  }
+  if (startLevelAnimation_) startLevelAnimation_->Stop();
+  if (finalOrderAnimation_) finalOrderAnimation_->Stop();
+  if (displayHintTile && HintTileController::IsInstantiated()) HintTileController::Instance().HideHintGrid();
+  gridController_ = std::move(next);
+  picture_ = pair;
+  if (TileAreaController::IsInstantiated()) TileAreaController::Instance().PutInPlace();
+  game::Globals::touchEnabled = false;  // watched, not played: no drag, no final order
+  gridController_->DisplayShuffled();
+  gridController_->SetScale(gridController_->rows()->GetTileSmallScale());
 }
 
 void GridControllerBehaviour::OverwriteShuffled(std::shared_ptr<const model::LevelDefinition> shuffled) {

@@ -52,6 +52,10 @@ class GridControllerBehaviour : public game::TorvaneSingletonBehaviour<GridContr
   // store in one transaction. A move of no steps (a release that moved nothing) is committed as
   // well: the sound, the redraw and the report, no shift.
   void CommitMove(const model::BoardMove& move);
+  // Shows `pair`'s start on the board for a shortest solution to be played on it (committed through
+  // CommitMove), with no picture started: the game keeps no moves of it and the player cannot drag
+  // it. The next picture started replaces it.
+  void ShowForWatching(const model::LevelShufflePair& pair);
   // Replaces the board the player is moving (a tutorial step starts again); the game's kept moves
   // start afresh from it.
   void OverwriteShuffled(std::shared_ptr<const model::LevelDefinition> shuffled);

@@ -109,6 +109,7 @@ void GameController::BoardStarted(const model::Grid& board, const model::LevelSh
   PictureInPlay next;
   if (inPlay_ && !inPlay_->solved && inPlay_->picture == number) next = *inPlay_;
   next.picture = number;
+  next.number = picture.levelNumber;
   next.target = picture.level;
   next.solved = false;
   next.best = picture.level && picture.level->size() == board.size()
@@ -128,10 +129,32 @@ void GameController::RecordSolve() {
   solved.record.moves = playedMoves_.back().ChangingCount();
   solved.record.seconds = inPlay_->seconds;
   solved.record.when = engine::Clock::Now();
+  solved.number = inPlay_->number;
   solved.target = inPlay_->target;
   solved.played = playedMoves_.back();
   progress::SolveRecords::Record(solved.record);
   solvedPictures_.push_back(std::move(solved));
+}
+
+bool GameController::CanWatchBestSolution() const {
+  if (solvedPictures_.empty()) return false;
+  const SolvedPicture& last = solvedPictures_.back();
+  return last.target && last.record.best > 0 && !last.played.start.empty();
+}
+
+void GameController::WatchBestSolution(SceneId from) {
+  if (!CanWatchBestSolution()) return;
+  watching_ = from;
+  touchBeforeWatching_ = Globals::touchEnabled;
+  SceneHooks::Current().RootChangeTo(SceneId::BestSolutionScene);
+}
+
+void GameController::StopWatchingBestSolution() {
+  if (!watching_) return;
+  const SceneId back = *watching_;
+  watching_.reset();
+  Globals::touchEnabled = touchBeforeWatching_;
+  SceneHooks::Current().RootChangeTo(back);
 }
 
 void GameController::GiveUpPicture() {
@@ -144,6 +167,7 @@ void GameController::GiveUpPicture() {
 
 void GameController::GridUpdated(const model::Grid& currentGrid, const model::Grid& previousGrid,
                                  const model::CommittedMove& move) {
+  if (watching_) return;  // a best solution played: no player's move
   if (!playedMoves_.empty()) playedMoves_.back().moves.push_back(move);
   if (GameMode* m = Mode("GridUpdated")) m->OnGridUpdate(currentGrid, previousGrid, move);
 }
@@ -228,6 +252,7 @@ void GameController::ListenSequenceAborted(model::Sequence&) {
 }
 
 void GameController::ListenLevelCompleted() {
+  if (watching_) return;
   engine::Prefs::Transaction transaction;  // what the solve earns and its records reach the store together
   if (GameMode* m = Mode("ListenLevelCompleted")) m->OnPictureSolved();
   RecordSolve();

@@ -116,6 +116,14 @@ class GameController : public TorvaneSingletonBehaviour<GameController>,
   // shows, and the boards its best solutions start from. Each solve reaches the store's records
   // (progress/SolveRecords.h) at its solving move, in that move's transaction.
   const std::vector<SolvedPicture>& SolvedPictures() const { return solvedPictures_; }
+  // Watching a shortest solution of the last picture solved, from its start, on the board (the
+  // result scene's button; ui::BestSolutionScene plays it): there is one to watch; its scene shown
+  // over the result; back to the result scene `from`. While watching, the board's commits reach
+  // neither the mode nor the kept moves, and nothing is recorded.
+  bool CanWatchBestSolution() const;
+  void WatchBestSolution(SceneId from = SceneId::LevelCompletedScene);
+  void StopWatchingBestSolution();
+  bool WatchingBestSolution() const { return watching_.has_value(); }
   void LevelDisplayed();
   void CorrectImageShown(bool shown);
   // The running mode's sequence, or none.
@@ -169,6 +177,7 @@ class GameController : public TorvaneSingletonBehaviour<GameController>,
   // in play, and whether it was solved.
   struct PictureInPlay {
     int picture = 0;
+    model::LevelNumber number;  // the picture and the difficulty of the shuffle it was set up with
     std::shared_ptr<const model::LevelDefinition> target;
     int best = -1;
     float seconds = 0;
@@ -180,6 +189,8 @@ class GameController : public TorvaneSingletonBehaviour<GameController>,
   std::vector<model::BoardMoves> playedMoves_;
   std::optional<PictureInPlay> inPlay_;
   std::vector<SolvedPicture> solvedPictures_;
+  std::optional<SceneId> watching_;  // the result scene a best solution shown is watched from
+  bool touchBeforeWatching_ = true;
 };
 
 }  // namespace mavrel::game
