@@ -26,11 +26,15 @@ engine::Node& BuildBestSolutionScene(engine::Node& parent, engine::Node* backgro
   scene.stepLine = &AddValueText(root, "StepLine", {540, 1625}, {800, 70}, "", LABEL_SIZE, true, INK);
   scene.playArt = Art("Icons/play");
   scene.pauseArt = Art("Icons/pause");
-  auto& play = AddRoundButton(root, "PlayButton", {430, 1760}, "pause", [s] { s->TogglePlay(); });
+  // Two buttons under the board, each with its caption under it, the captions drawn at one size.
+  constexpr float PLAY_X = 370, STEP_X = 710, BUTTONS_Y = 1760, CAPTIONS_Y = 1868;
+  auto& play = AddRoundButton(root, "PlayButton", {PLAY_X, BUTTONS_Y}, "pause", [s] { s->TogglePlay(); });
   scene.playIcon = play.node().Find("Icon")->GetComponent<engine::UiImage>();
-  scene.playCaption = &AddValueText(root, "PlayCaption", {430, 1868}, {260, 56}, "", SMALL_SIZE, true, INK);
-  AddRoundButton(root, "StepButton", {650, 1760}, "step", [s] { s->Step(); });
-  AddText(root, "StepCaption", {650, 1868}, {260, 56}, "STEP", SMALL_SIZE, true, INK);
+  auto& playCaption = AddValueText(root, "PlayCaption", {PLAY_X, CAPTIONS_Y}, {320, 56}, "", SMALL_SIZE, true, INK);
+  scene.playCaption = &playCaption;
+  AddRoundButton(root, "StepButton", {STEP_X, BUTTONS_Y}, "step", [s] { s->Step(); });
+  auto& stepCaption = AddText(root, "StepCaption", {STEP_X, CAPTIONS_Y}, {320, 56}, "STEP", SMALL_SIZE, true, INK);
+  FitTogether({&playCaption, &stepCaption});
   return root;
 }
 
