@@ -178,4 +178,34 @@ TEST_F(Par, TheBestSolutionPlayedFromTheStartSolvesTheBoardInExactlyParMoves) {
   EXPECT_EQ(prefs.GetInt("zirozoplayer.sequence.completed.2"), 1);
 }
 
+// The program's bot, from a first start: it watches the first best solution offered (the tutorial's
+// last picture) to its last move, once, and plays on to the end.
+TEST_F(Par, TheBotWatchesABestSolutionToItsEndOnce) {
+  apptest::GameStart start;
+  start.audio = &audio;
+  start.device = &device;
+  start.dailyRewardTaken = true;
+  Start(start);
+  bot->sequencesToComplete = 2;
+  bot->watchBestSolution = true;
+  int showings = 0;
+  size_t path = 0, played = 0;
+  bool wasShown = false;
+  watch = [&] {
+    const bool shown = Shown() == "BestSolutionScene";
+    if (shown && !wasShown) ++showings;
+    wasShown = shown;
+    if (shown) {
+      path = Watch().Path().size();
+      played = Watch().Played();
+    }
+  };
+  ASSERT_TRUE(RunUntil([] { return engine::Device::QuitRequested(); }, 900)) << "stuck in " << Shown();
+  watch = nullptr;
+  EXPECT_EQ(engine::Device::ExitCode(), 0);
+  EXPECT_EQ(showings, 1);
+  EXPECT_GT(path, 0u);
+  EXPECT_EQ(played, path) << "watched to its last move";
+}
+
 }  // namespace
