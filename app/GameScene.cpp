@@ -215,6 +215,7 @@ void BuildGameRoot(Node& controller, engine::Scene& scene) {
   auto& pauseButton = AddButton(hud, "PauseButton", {960, 130}, {130, 130}, Art("Buttons/round"),
                                 [] { game::GameController::Instance().UI_GameScene_ClickPauseGameButton(); });
   AddImage(pauseButton.node(), "Icon", {0, 0}, {64, 64}, Art("Icons/settings"), INK);
+  ui::BuildBestSolutionScene(controller, &background);
 }
 
 }  // namespace

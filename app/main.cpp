@@ -179,6 +179,7 @@ int main(int argc, char** argv) {
   if (options.autoplay) {
     auto& bot = scene.Root().AddChild("AutoplayBot").AddComponent<devtools::AutoplayBot>();
     bot.sequencesToComplete = options.autoplaySequences;
+    bot.watchBestSolution = true;
     bot.plan = devtools::MakeModePlan(options.autoplayMode, options.autoplayPictures);
     application.inputFilter = [&bot](engine::InputState& input) { bot.FeedInput(input); };
 #ifdef __EMSCRIPTEN__

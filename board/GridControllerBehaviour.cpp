@@ -7,8 +7,10 @@
 #include "board/GridAnimations.h"
 #include "board/HintTileController.h"
 #include "board/PoolSetup.h"
+#include "board/TileAreaController.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "game/GameController.h"
 #include "core/Globals.h"
@@ -67,7 +69,9 @@ void GridControllerBehaviour::ListenStartNextLevel(model::LevelShufflePair& pair
   if (startLevelAnimation_) startLevelAnimation_->Stop();
   if (finalOrderAnimation_) finalOrderAnimation_->Stop();
   gridController_ = std::move(next);
-  if (game::GameController::IsInstantiated()) game::GameController::Instance().BoardStarted(gridController_->shuffledGrid());
+  picture_ = pair;
+  if (game::GameController::IsInstantiated())
+    game::GameController::Instance().BoardStarted(gridController_->shuffledGrid(), picture_);
   StartLevel();
 }
 
@@ -138,6 +142,9 @@ void GridControllerBehaviour::ListenSequenceAborted(model::Sequence&) { ListenEn
 
 void GridControllerBehaviour::CommitMove(const model::BoardMove& move) {
   if (!gridController_) return;
+  // Everything the move writes (a challenge's saved game, what a solve earns and its records)
+  // reaches the store in one commit.
+  engine::Prefs::Transaction transaction;
   const model::Grid& board = gridController_->shuffledGrid();
   model::Grid previous = board.Clone();
   const model::CommittedMove committed{move, board.MoveChangesPicture(move)};
@@ -148,10 +155,30 @@ void GridControllerBehaviour::CommitMove(const model::BoardMove& move) {
   if (game::Globals::touchEnabled && IsInCorrectOrder()) DisplayFinalOrder();
 }
 
+void GridControllerBehaviour::ShowForWatching(const model::LevelShufflePair& pair) {
+  std::shared_ptr<GridController> next;
+  try {
+    next = std::make_shared<GridController>(pair.level, pair.shuffle, tileCreator_.get());
+  } catch (const std::exception& e) {
+    engine::Log::Error("Picture " + pair.levelNumber.ToString() + " cannot be shown: " + e.what());
+    return;
+  }
+  if (startLevelAnimation_) startLevelAnimation_->Stop();
+  if (finalOrderAnimation_) finalOrderAnimation_->Stop();
+  if (displayHintTile && HintTileController::IsInstantiated()) HintTileController::Instance().HideHintGrid();
+  gridController_ = std::move(next);
+  picture_ = pair;
+  if (TileAreaController::IsInstantiated()) TileAreaController::Instance().PutInPlace();
+  game::Globals::touchEnabled = false;  // watched, not played: no drag, no final order
+  gridController_->DisplayShuffled();
+  gridController_->SetScale(gridController_->rows()->GetTileSmallScale());
+}
+
 void GridControllerBehaviour::OverwriteShuffled(std::shared_ptr<const model::LevelDefinition> shuffled) {
   if (!gridController_) return;
   gridController_->OverwriteShuffled(std::move(shuffled));
-  if (game::GameController::IsInstantiated()) game::GameController::Instance().BoardStarted(gridController_->shuffledGrid());
+  if (game::GameController::IsInstantiated())
+    game::GameController::Instance().BoardStarted(gridController_->shuffledGrid(), picture_);
 }
 
 void GridControllerBehaviour::OverwriteShuffled(const model::LevelDefinition& shuffled) {

@@ -51,6 +51,11 @@ void TileAreaController::ListenStartSequence(model::Sequence&) {
   node().transform().localPosition = screenCenter;
 }
 
+void TileAreaController::PutInPlace() {
+  StopSwitch();
+  node().transform().localPosition = screenCenter;
+}
+
 void TileAreaController::OnSwitchLevel(model::LevelShufflePair& pair) {
   audio::SoundManager::PlayLevelSwitch();
   auto queue = std::make_shared<util::SequencedQueue>();

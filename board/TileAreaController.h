@@ -35,6 +35,9 @@ class TileAreaController : public game::TorvaneSingletonBehaviour<TileAreaContro
 
   // Puts the board in the middle (a slide of an earlier game is dropped).
   void ListenStartSequence(model::Sequence& sequence) override;
+  // The board in the middle at once, a slide under way dropped (a best solution shown after the
+  // game slid it out).
+  void PutInPlace();
   // Slides the board out, swaps the picture while it is away, and slides it back in.
   void OnSwitchLevel(model::LevelShufflePair& pair) override;
   // Slides the board out and announces the completed sequence half a second later.

@@ -12,6 +12,7 @@ std::string_view SceneIdName(SceneId scene) {
     case SceneId::PauseScene: return "PauseScene";
     case SceneId::LevelCompletedScene: return "LevelCompletedScene";
     case SceneId::LevelFailedScene: return "LevelFailedScene";
+    case SceneId::BestSolutionScene: return "BestSolutionScene";
     case SceneId::LootBoxOpenScene2: return "LootBoxOpenScene2";
     case SceneId::DailyRewardScene: return "DailyRewardScene";
   }

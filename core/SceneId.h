@@ -15,6 +15,7 @@ enum class SceneId {
   PauseScene,
   LevelCompletedScene,
   LevelFailedScene,
+  BestSolutionScene,
   LootBoxOpenScene2,
   DailyRewardScene,
 };

@@ -22,6 +22,7 @@
 #include "model/SequenceLoader.h"
 #include "model/Solver.h"
 #include "progress/PuzzlePlayerStats.h"
+#include "ui/hud/BestSolutionScene.h"
 #include "ui/kit/Scenes.h"
 #include "ui/menus/SequenceCardController.h"
 #include "ui/menus/SequenceSelection.h"
@@ -196,7 +197,17 @@ bool AutoplayBot::PlayBoard() {
     Waiting("a solution of the board (" + result.error + ")");
     return false;
   }
-  const model::SolverMove& move = result.moves.front();
+  // A new board (the game keeps a list of moves per board) gets its wanders first.
+  const size_t boards = game::GameController::Instance().PlayedMoves().size();
+  if (boards != boardsSeen_) {
+    boardsSeen_ = boards;
+    wandersLeft_ = 2 * wanderFirst;
+  }
+  model::SolverMove move = result.moves.front();
+  if (wandersLeft_ > 0) {
+    move = {false, 0, wandersLeft_ % 2 == 0 ? 1 : -1};
+    --wandersLeft_;
+  }
   int size = grid->shuffledGrid().size();
   int steps = move.SignedSteps(size);
   // Press on a tile of the line to move: row `index` for a row move, column `index` otherwise.
@@ -284,7 +295,17 @@ void AutoplayBot::OnUpdate() {
   bool acted = false;
   Node* node = SceneNode(scene(), name);
   int target = NextSequence();
-  if (EconomyPlans::Step(*this, name, node, acted)) {
+  if (node && name == "LevelCompletedScene" && watchBestSolution && !watchedBest_ && Settled(*node) &&
+      TapButton(*node, "WatchBestButton")) {
+    watchedBest_ = true;
+    acted = true;
+    Waiting("the best solution to be shown");
+  } else if (node && name == "BestSolutionScene") {
+    auto* shown = node->GetComponent<ui::BestSolutionScene>();
+    if (shown && (shown->Finished() || shown->Path().empty())) acted = TapButton(*node, "BackButton");
+    else Waiting("the best solution to play to its end");
+    if (shown && shown->Sliding()) acted = true;
+  } else if (EconomyPlans::Step(*this, name, node, acted)) {
     // a reward screen, the promotion panel, or a time card to spend
   } else if (!node) {
     Waiting("a scene to be shown");

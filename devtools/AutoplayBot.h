@@ -31,6 +31,12 @@ class AutoplayBot : public engine::Component {
   // Game seconds after which the bot gives up when it waits without acting, or when what it does
   // makes no progress: no other scene shows, no stored value changes, no board moves, no clock runs.
   float patience = 90;
+  // Watches a best solution to its end, once, on the first result that offers one, then goes back
+  // to the result (the program's --autoplay does; tests that count scenes leave it off).
+  bool watchBestSolution = false;
+  // On every board it solves, first slides the top row one place and back this many times (a
+  // player who wanders: each board then takes 2 * wanderFirst moves over its best).
+  int wanderFirst = 0;
 
   // Writes the bot's pointer into this frame's input (called after the backend sampled it).
   void FeedInput(engine::InputState& input);
@@ -84,6 +90,9 @@ class AutoplayBot : public engine::Component {
   double idleSince_ = 0;
   int settleFrames_ = 0;
   int movesMade_ = 0;
+  bool watchedBest_ = false;
+  size_t boardsSeen_ = 0;  // the game's kept boards when the bot last played one
+  int wandersLeft_ = 0;
   int draggedFrom_ = 0;  // the card in the middle when the carousel was last dragged
 };
 

@@ -5,14 +5,18 @@
 #include "audio/SoundManager.h"
 #include "audio/VibrationManager.h"
 #include "core/LanguageMessages.h"
+#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "game/TutorialAnimationController.h"
 #include "core/Globals.h"
 #include "core/SceneHooks.h"
+#include "model/Grid.h"
+#include "model/Par.h"
 #include "model/Sequence.h"
 #include "progress/PuzzlePlayerStats.h"
+#include "progress/SolveRecords.h"
 #include "core/TimeCardSize.h"
 #include "core/PictureMessages.h"
 #include "core/PlayMessages.h"
@@ -44,7 +48,10 @@ void GameController::OnStart() {
 
 void GameController::OnUpdate() {
   if (gameMode_ && gameMode_->GetModeType() == GameModeType::TUTORIAL) gameMode_->OnUpdate(time().deltaTime);
+  if (inPlay_ && inPlay_->running && !paused) inPlay_->seconds += time().deltaTime;
 }
+
+void GameController::OnApplicationQuit() { GiveUpPicture(); }
 
 void GameController::StartMode(std::shared_ptr<GameMode> mode) {
   gameMode_ = std::move(mode);
@@ -100,12 +107,73 @@ void GameController::HurryUpTrickered() {
   if (GameMode* m = Mode("HurryUpTrickered")) m->OnHurryUp();
 }
 
-void GameController::BoardStarted(const model::Grid& board) {
+void GameController::BoardStarted(const model::Grid& board, const model::LevelShufflePair& picture) {
   playedMoves_.push_back(model::BoardMoves::StartingFrom(board));
+  const int number = picture.levelNumber.level;
+  if (inPlay_ && !inPlay_->solved && inPlay_->picture != number) GiveUpPicture();
+  // The tutorial putting its board back goes on with the same picture and its time.
+  PictureInPlay next;
+  if (inPlay_ && !inPlay_->solved && inPlay_->picture == number) next = *inPlay_;
+  next.picture = number;
+  next.number = picture.levelNumber;
+  next.target = picture.level;
+  next.solved = false;
+  next.best = picture.level && picture.level->size() == board.size()
+                  ? model::ParOf(number, model::Grid::FromLevel(picture.level), board)
+                  : -1;
+  inPlay_ = std::move(next);
+}
+
+void GameController::RecordSolve() {
+  if (!inPlay_ || inPlay_->solved || playedMoves_.empty() || !gameMode_) return;
+  inPlay_->solved = true;
+  inPlay_->running = false;
+  SolvedPicture solved;
+  solved.record.mode = gameMode_->GetModeType();
+  solved.record.picture = inPlay_->picture;
+  solved.record.best = inPlay_->best;
+  solved.record.moves = playedMoves_.back().ChangingCount();
+  solved.record.seconds = inPlay_->seconds;
+  solved.record.when = engine::Clock::Now();
+  solved.number = inPlay_->number;
+  solved.target = inPlay_->target;
+  solved.played = playedMoves_.back();
+  progress::SolveRecords::Record(solved.record);
+  solvedPictures_.push_back(std::move(solved));
+}
+
+bool GameController::CanWatchBestSolution() const {
+  if (solvedPictures_.empty()) return false;
+  const SolvedPicture& last = solvedPictures_.back();
+  return last.target && last.record.best > 0 && !last.played.start.empty();
+}
+
+void GameController::WatchBestSolution(SceneId from) {
+  if (!CanWatchBestSolution()) return;
+  watching_ = from;
+  touchBeforeWatching_ = Globals::touchEnabled;
+  SceneHooks::Current().RootChangeTo(SceneId::BestSolutionScene);
+}
+
+void GameController::StopWatchingBestSolution() {
+  if (!watching_) return;
+  const SceneId back = *watching_;
+  watching_.reset();
+  Globals::touchEnabled = touchBeforeWatching_;
+  SceneHooks::Current().RootChangeTo(back);
+}
+
+void GameController::GiveUpPicture() {
+  if (!inPlay_ || inPlay_->solved) return;
+  const float seconds = inPlay_->seconds;
+  inPlay_->seconds = 0;
+  inPlay_->running = false;
+  if (gameMode_) progress::SolveRecords::AddTimePlayed(gameMode_->GetModeType(), seconds);
 }
 
 void GameController::GridUpdated(const model::Grid& currentGrid, const model::Grid& previousGrid,
                                  const model::CommittedMove& move) {
+  if (watching_) return;  // a best solution played: no player's move
   if (!playedMoves_.empty()) playedMoves_.back().moves.push_back(move);
   if (GameMode* m = Mode("GridUpdated")) m->OnGridUpdate(currentGrid, previousGrid, move);
 }
@@ -166,17 +234,34 @@ void GameController::UI_FingerTrigger(bool isDown) {
 }
 
 void GameController::ListenStartSequence(model::Sequence&) {
+  GiveUpPicture();
+  inPlay_.reset();
+  solvedPictures_.clear();
   playedMoves_.clear();
   if (GameMode* m = Mode("ListenStartSequence")) Broadcast<StartNextLevelMessage>(m->GetCurrentLevel());
 }
 
 void GameController::ListenStartGame() {
+  if (inPlay_ && !inPlay_->solved) inPlay_->running = true;
   if (GameMode* m = Mode("ListenStartGame")) m->AfterShuffle();
   if (paused) Broadcast<PauseGameMessage>(true);
 }
 
+void GameController::ListenEndGame() {
+  paused = false;
+  GiveUpPicture();
+}
+
+void GameController::ListenSequenceAborted(model::Sequence&) {
+  paused = false;
+  GiveUpPicture();
+}
+
 void GameController::ListenLevelCompleted() {
+  if (watching_) return;
+  engine::Prefs::Transaction transaction;  // what the solve earns and its records reach the store together
   if (GameMode* m = Mode("ListenLevelCompleted")) m->OnPictureSolved();
+  RecordSolve();
 }
 
 void GameController::OnPictureCompleted() {
@@ -185,6 +270,8 @@ void GameController::OnPictureCompleted() {
 
 void GameController::OnTimeUp() {
   audio::SoundManager::PlayLose();
+  engine::Prefs::Transaction transaction;  // the time of the picture given up, with what the game's end writes
+  GiveUpPicture();
   if (GameMode* m = Mode("OnTimeUp")) m->OnPictureFailed();
 }
 

@@ -43,6 +43,8 @@ void BackButtonController::OnUpdate() {
     click = false;
   } else if (last == SceneClassOf<GameRootScene>()) {
     game::GameController::Instance().ShowPauseMenu();
+  } else if (last == SceneClassOf(game::SceneId::BestSolutionScene)) {
+    game::GameController::Instance().StopWatchingBestSolution();
   } else if (last == SceneClassOf<PauseScene>()) {
     HistoryApi::Previous<LevelSelectScene>();
     if (gamePaused) {

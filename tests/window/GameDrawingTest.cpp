@@ -1,9 +1,9 @@
 // The whole game, played by the bot through the real input path, drawn as its window draws it
 // (only where frames change, into a picture kept between frames) and compared in every frame with
 // the same frame drawn whole, at two window shapes: the first start with its daily reward and the
-// tutorial, timed sequences won with a time card spent and lost, a move challenge in German,
-// survival, practice, the boxes opened after them, and the settings pages with a change of
-// language. Each play is its own test, so that they run side by side.
+// tutorial, timed sequences won with a time card spent and lost, a best solution watched, a move
+// challenge in German, survival, practice, the boxes opened after them, and the settings pages
+// with a change of language. Each play is its own test, so that they run side by side.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -93,6 +93,17 @@ TEST_P(WindowDrawing, TheFirstStartWithTheDailyRewardAndTheTutorial) {
   Begin(FIRST_DAY, {}, false);
   bot->sequencesToComplete = 1;
   ASSERT_TRUE(RunToTheEnd(400)) << "stuck in " << Shown();
+}
+
+// Sequence 2 played with two wandering moves per picture, and the best solution of its last
+// picture watched to its end on the board, its lines sliding, before the box is opened.
+TEST_P(WindowDrawing, ABestSolutionWatchedAfterASequence) {
+  PastTheTutorial();
+  Begin(FIRST_DAY);
+  bot->sequencesToComplete = 2;
+  bot->wanderFirst = 1;
+  bot->watchBestSolution = true;
+  ASSERT_TRUE(RunToTheEnd(300)) << "stuck in " << Shown();
 }
 
 // Sequence 2: the bot plays until the clock runs low and spends a card on the game screen, wins

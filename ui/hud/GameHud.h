@@ -45,5 +45,8 @@ void BuildGameHud(engine::Node& hud);
 // The three in-game time-card buttons at the foot of the game screen, the clock's flashes behind
 // the clock at `clockAt` and the "+N" that rises beside it; `hud` must hear the game's messages.
 TimeCardButtonsController& BuildTimeCardButtons(engine::Node& hud, engine::Vec2 clockAt);
+// The scene that plays a best solution on the board (BestSolutionScene), with `background`, the
+// game screen's, shown while it is.
+engine::Node& BuildBestSolutionScene(engine::Node& parent, engine::Node* background);
 
 }  // namespace mavrel::ui

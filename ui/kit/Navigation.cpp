@@ -50,6 +50,7 @@ SceneClass SceneClassOf(game::SceneId id) {
     case SceneId::PauseScene: return NamedClass<SceneId::PauseScene>();
     case SceneId::LevelCompletedScene: return NamedClass<SceneId::LevelCompletedScene>();
     case SceneId::LevelFailedScene: return NamedClass<SceneId::LevelFailedScene>();
+    case SceneId::BestSolutionScene: return NamedClass<SceneId::BestSolutionScene>();
     case SceneId::DailyRewardScene: return NamedClass<SceneId::DailyRewardScene>();
     case SceneId::LootBoxOpenScene2: return RegisteredSceneClass<LOOT_BOX_OPEN_SCENE_2>();
   }

@@ -192,12 +192,15 @@ SequenceCardController& BuildSequenceCard(Node& carousel, const char* name, Leve
   return card;
 }
 
-// Switches the menu gradient off while the board is the shown scene, wherever it stands in the tree.
+// Switches the menu gradient off while the board is the shown scene (played or watched), wherever it stands in the tree.
 class HiddenUnderTheBoard : public engine::Component {
  public:
   engine::Canvas* canvas = nullptr;
   void OnLateUpdate() override {
-    if (canvas) canvas->SetEnabled(Scenes::LastShownScene() != SceneClassOf(game::SceneId::GameRootScene));
+    const SceneClass shown = Scenes::LastShownScene();
+    if (canvas)
+      canvas->SetEnabled(shown != SceneClassOf(game::SceneId::GameRootScene) &&
+                         shown != SceneClassOf(game::SceneId::BestSolutionScene));
   }
 };
 

@@ -1,12 +1,14 @@
 #include "ui/results/LevelCompletedScene.h"
 
 #include <string>
+#include <vector>
 
 #include "audio/LanguageSettings.h"
 #include "audio/MusicTransitionController.h"
 #include "game/GameController.h"
 #include "game/SurvivalGameMode.h"
 #include "game/MoveChallengeGameMode.h"
+#include "ui/kit/ParText.h"
 #include "ui/kit/UiKit.h"
 #include "core/LootBoxMessages.h"
 
@@ -18,6 +20,24 @@ void Tell(bool value) {
   if (game::GameController::IsInstantiated()) game::GameController::Instance().Broadcast<M>(value);
 }
 }  // namespace
+
+// The par of the game's solved pictures taken together, shown on `line` (hidden when not known).
+void ShowPar(engine::UiText* line) {
+  if (!line) return;
+  std::vector<progress::SolveRecord> solves;
+  if (game::GameController::IsInstantiated())
+    for (const game::SolvedPicture& s : game::GameController::Instance().SolvedPictures()) solves.push_back(s.record);
+  const ParText par = ParText::Of(progress::SolveTotals::Of(solves));
+  line->node().SetActive(!par.text.empty());
+  line->text = par.text;
+  line->color = par.perfect ? kit::AMBER : kit::INK;
+}
+
+void LevelCompletedScene::OnLateUpdate() {
+  if (!watchButton) return;
+  const bool advert = doubleButton && doubleButton->node().ActiveSelf();
+  watchButton->node().transform().localPosition.y = advert ? WATCH_Y_BESIDE_ADVERT : WATCH_Y;
+}
 
 void LevelCompletedScene::ShowHeading() {
   const game::MoveChallengeGameMode* challenge =
@@ -35,6 +55,12 @@ void LevelCompletedScene::ShowHeading() {
   if (challengeLine) challengeLine->node().SetActive(challenge != nullptr);
   if (runLine) runLine->node().SetActive(run != nullptr);
   if (runBestLine) runBestLine->node().SetActive(run != nullptr);
+  ShowPar(parLine);
+  // Under the heading's last line: a run has one more.
+  if (parLine) parLine->node().transform().localPosition.y = run ? 270.0f : 200.0f;
+  if (watchButton)
+    watchButton->node().SetActive(game::GameController::IsInstantiated() &&
+                                  game::GameController::Instance().CanWatchBestSolution());
   if (run) {
     // A run says what it solved, and a new best says so beside the best it beat.
     const bool earned = !run->GetReward().empty();

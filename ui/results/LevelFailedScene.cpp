@@ -8,6 +8,7 @@
 #include "progress/CoolDown.h"
 #include "progress/GameAdsControllerBehaviour.h"
 #include "ui/kit/GUIResourcesContainer.h"
+#include "ui/results/LevelCompletedScene.h"
 #include "ui/results/ScorePanel.h"
 
 namespace mavrel::ui {
@@ -26,6 +27,7 @@ void PlayReward(engine::Animator* a) {
 
 void LevelFailedScene::BeforeDisplay() {
   if (pressGuard) pressGuard->Hold();
+  ShowPar(parLine);
   ResetReward(rewardAnimation);
   if (levelCompletedTextsAnim && levelCompletedTextsAnim->HasState(SLIDE_IN_STATE))
     levelCompletedTextsAnim->Play(SLIDE_IN_STATE);

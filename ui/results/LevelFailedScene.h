@@ -32,6 +32,7 @@ class LevelFailedScene : public TorvanePanel<LevelFailedScene> {
   engine::UiImage* boxBottom = nullptr;
   engine::Animator* rewardAnimation = nullptr;
   engine::UiText* coolDownText = nullptr;
+  engine::UiText* parLine = nullptr;  // the pictures solved before the end, against their best
   engine::Node* coolDownCaption = nullptr;  // shown with the time left
   engine::Button* adButton = nullptr;
 

@@ -1,6 +1,7 @@
 // The layouts of the two result scenes: headings, boxes, and the buttons that lead on.
 #include <string>
 
+#include "game/GameController.h"
 #include "ui/kit/GUIResourcesContainer.h"
 #include "ui/results/LevelCompletedScene.h"
 #include "ui/results/LevelFailedScene.h"
@@ -84,6 +85,8 @@ engine::Node& BuildLevelCompletedScene(engine::Node& parent) {
   scene.runLine->node().SetActive(false);
   scene.runBestLine = &AddValueText(heading, "RunBestLine", {0, 190}, {900, 56}, "", SMALL_SIZE, true, INK_MUTED);
   scene.runBestLine->node().SetActive(false);
+  scene.parLine = &AddValueText(heading, "ParLine", {0, 200}, {900, 60}, "", LABEL_SIZE, true, INK);
+  scene.parLine->node().SetActive(false);
 
   Node& panelNode = AddNode(root, "ScorePanel");
   auto& panel = panelNode.AddComponent<ScorePanel>();
@@ -132,6 +135,13 @@ engine::Node& BuildLevelCompletedScene(engine::Node& parent) {
   panel.doubleButton = &AddWideButton(buttons, "DoubleButton", 1720, "pill_sky", "video", "DOUBLE",
                                       [p] { p->UI_Button_WatchAdForExtraLoot(); });
   panel.doubleButton->node().SetActive(false);
+  scene.doubleButton = panel.doubleButton;
+  scene.watchButton = &AddWideButton(buttons, "WatchBestButton", LevelCompletedScene::WATCH_Y, "pill_amber", "eye",
+                                     "WATCH THE BEST", [] {
+                                       if (game::GameController::IsInstantiated())
+                                         game::GameController::Instance().WatchBestSolution();
+                                     });
+  scene.watchButton->node().SetActive(false);
   return root;
 }
 
@@ -141,6 +151,9 @@ engine::Node& BuildLevelFailedScene(engine::Node& parent) {
   Node& root = scene.node();
   scene.levelCompletedTextsAnim =
       &AddHeading(root, "TIME'S UP!", INK_CORAL, "SEQUENCE FAILED", LevelFailedScene::SLIDE_IN_STATE);
+  scene.parLine = &AddValueText(scene.levelCompletedTextsAnim->node(), "ParLine", {0, 200}, {900, 60}, "", LABEL_SIZE,
+                                true, INK);
+  scene.parLine->node().SetActive(false);
 
   Node& reward = AddNode(root, "Reward", {540, 900});
   AddImage(reward, "Shadow", {0, 160}, {400, 100}, Art("Shadows/ellipse"));
