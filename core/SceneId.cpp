@@ -14,6 +14,7 @@ std::string_view SceneIdName(SceneId scene) {
     case SceneId::LevelFailedScene: return "LevelFailedScene";
     case SceneId::LootBoxOpenScene2: return "LootBoxOpenScene2";
     case SceneId::DailyRewardScene: return "DailyRewardScene";
+    case SceneId::DailyResultScene: return "DailyResultScene";
   }
   return "unknown scene";
 }

@@ -17,6 +17,7 @@ enum class SceneId {
   LevelFailedScene,
   LootBoxOpenScene2,
   DailyRewardScene,
+  DailyResultScene,
 };
 
 // The class name of the scene ("LevelFailedScene").
