@@ -283,6 +283,7 @@ bool BuildGameScene(engine::Scene& scene, const Options& options) {
   ui::BuildPauseLanguagesScene(controller);
   ui::BuildPauseGameServicesScene(controller);
   ui::BuildAchievementsScene(controller);
+  ui::BuildStatisticsScene(controller);
   ui::BuildDailyResultScene(controller);
   services::LocalGameServices::SetAchievementsScreen([] { ui::HistoryApi::ChangeTo<ui::AchievementsScene>(); });
   // A sign-in's answer sets the pause menu's signed-in switch.

@@ -18,6 +18,7 @@ enum class SceneId {
   LootBoxOpenScene2,
   DailyRewardScene,
   DailyResultScene,
+  StatisticsScene,
 };
 
 // The class name of the scene ("LevelFailedScene").

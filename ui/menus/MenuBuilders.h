@@ -10,7 +10,7 @@ namespace mavrel::ui {
 // The slowly blending gradient behind the menus, filling the screen; build it before the scenes.
 engine::Node& BuildMenuBackground(engine::Node& parent);
 // ModeSelectScene: the mode carousel (sequences, move challenges, survival, practice, the daily puzzle) with
-// its swipe handler, and the settings button.
+// its swipe handler, and the settings and statistics buttons.
 engine::Node& BuildModeSelectScene(engine::Node& parent);
 // LevelSelectScene: back and settings buttons, the three-card sequence carousel and its swipe handler.
 engine::Node& BuildLevelSelectScene(engine::Node& parent);

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/Platform.h"
+#include "ui/kit/HistoryApi.h"
 #include "ui/menus/DailyCardController.h"
 #include "game/MoveChallengeGameMode.h"
 #include "ui/menus/MenuButtons.h"
@@ -180,6 +181,7 @@ engine::Node& BuildModeSelectScene(engine::Node& parent) {
   scene.helpTextController = &AddHelpArea(root, {540, 1788});
 
   AddRoundButton(root, "SettingsButton", {968, 124}, "settings", [] { SettingsButton::UI_LevelSelect_ClickSettingsButton(); });
+  AddRoundButton(root, "StatisticsButton", {112, 124}, "chart", [] { HistoryApi::ChangeTo(game::SceneId::StatisticsScene); });
   const ConfirmDialogTexts question{"QUIT MAVREL?", nullptr, nullptr, "QUIT", "CANCEL"};
   scene.quitDialog = &BuildConfirmDialog(root, "QuitDialog", question, 960, 700, 940, 1160);
   scene.quitDialog->armDelay = 0.3f;
