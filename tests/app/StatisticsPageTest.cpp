@@ -3,7 +3,9 @@
 // last solves, all read from the store; and back again by its button or Escape.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "devtools/ModePlans.h"
 #include "engine/Platform.h"
@@ -99,4 +101,31 @@ TEST_F(StatisticsPage, ShowsEachModesRecordsAndChartsTheLastSolvesFromTheStore) 
 
   PressBack();
   EXPECT_TRUE(Settle("ModeSelectScene")) << Shown();
+}
+
+TEST_F(StatisticsPage, TheChartsKeepTheLastFiftySolvesOnAScaleRoundedUpFromTheirGreatest) {
+  StartOn({2026, 12, 29, 9, 0, 0});
+  ToModeMenu();
+  Tap("ModeSelectScene", "StatisticsButton");
+  ASSERT_TRUE(Settle("StatisticsScene")) << Shown();
+  ui::StatisticsFigures figures = Page().Figures();
+  for (int i = 0; i < 60; ++i) figures.solveSeconds.push_back(static_cast<float>(i * 2));  // 0 s to 118 s
+  figures.movesOverBest = {0, 3, -2, std::numeric_limits<float>::quiet_NaN(), 5};
+  Page().Show(figures);
+  Frames(2);
+  ui::StatisticsChart& times = *Page().timesChart;
+  ui::StatisticsChart& moves = *Page().movesChart;
+  ASSERT_EQ(times.Values().size(), 50u);
+  EXPECT_EQ(times.Values().front(), 20) << "the oldest ten are left out";
+  EXPECT_EQ(times.ScaleTop(), 120) << "118 s rounded up to half minutes";
+  EXPECT_EQ(moves.Values(), (std::vector<float>{0, 3, 0, 0, 5})) << "what cannot be a count reads as 0";
+  EXPECT_EQ(moves.ScaleTop(), 6);
+  const std::vector<engine::Rect> bars = times.BarRects();
+  for (size_t i = 1; i < bars.size(); ++i) {
+    EXPECT_GT(bars[i].x, bars[i - 1].x + bars[i - 1].w) << "bars side by side, oldest at the left";
+    EXPECT_GT(bars[i].h, bars[i - 1].h);
+  }
+  EXPECT_NEAR(bars.back().h / bars.front().h, 118.0f / 20.0f, 1e-3f);
+  EXPECT_FALSE(Active("Figures/TimesChart/Note"));
+  EXPECT_TRUE(Active("Figures")) << "charted solves are something to show";
 }

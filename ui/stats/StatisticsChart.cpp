@@ -20,8 +20,11 @@ void StatisticsChart::SetValues(std::vector<float> values) {
   if (values.size() > static_cast<size_t>(PLACES)) values.erase(values.begin(), values.end() - PLACES);
   for (float& v : values)
     if (!std::isfinite(v) || v < 0) v = 0;
-  if (values == values_) return;
+  if (values == values_ && !scaleLabels_.empty()) return;
   values_ = std::move(values);
+  // The labels are kept here: what is drawn holds on to its text until the frame is shown.
+  const float top = ScaleTop();
+  scaleLabels_ = {label(top / 2), label(top)};
   scene().RequestFrame();
 }
 
@@ -57,7 +60,8 @@ void StatisticsChart::OnRender(engine::RenderContext& ctx) {
     ctx.renderer.FillRect(ctx.CanvasToScreen(engine::Rect{left, y - LINE / 2, width, LINE}), faded(lineColor));
     if (k == 0) continue;
     const engine::Rect box{area.x, y - labelSize, labelWidth - 16, labelSize * 2};
-    ctx.renderer.DrawText(label(top * static_cast<float>(k) / 2), {labelSize * ctx.canvasScale, true},
+    if (scaleLabels_.size() < 2) continue;
+    ctx.renderer.DrawText(scaleLabels_[static_cast<size_t>(k - 1)], {labelSize * ctx.canvasScale, true},
                           ctx.CanvasToScreen(box), engine::TextAlign::Right, faded(labelColor));
   }
   const std::vector<engine::Rect> bars = BarRects();

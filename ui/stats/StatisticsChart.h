@@ -45,6 +45,7 @@ class StatisticsChart : public engine::UiElement {
 
  private:
   std::vector<float> values_;
+  std::vector<std::string> scaleLabels_;  // the middle's and the top's, from SetValues
 };
 
 }  // namespace mavrel::ui

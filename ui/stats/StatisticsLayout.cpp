@@ -26,9 +26,9 @@ constexpr float FIRST_ROW_Y = 352;
 constexpr float ROW_PITCH = 146;
 constexpr Vec2 ROW_SIZE{984, 132};
 // The three figure columns, from the middle of a row.
-constexpr float SOLVED_X = 120, PERFECT_X = 262, TIME_X = 406;
-constexpr Vec2 FIGURE_SIZE{134, 64};
-constexpr Vec2 TIME_SIZE{150, 64};
+constexpr float SOLVED_X = 98, PERFECT_X = 262, TIME_X = 414;
+constexpr Vec2 FIGURE_SIZE{162, 64};
+constexpr Vec2 TIME_SIZE{140, 64};
 constexpr Vec2 CHART_SIZE{984, 300};
 
 // A chart's title, its panel, the chart drawn on it and the note shown while it has nothing.
@@ -76,8 +76,8 @@ engine::Node& BuildStatisticsScene(engine::Node& parent) {
     AddPanel(row, "Background", {0, 0}, ROW_SIZE, CARD, 28);
     StatisticsScene::Row r;
     r.node = &row;
-    auto& title = AddValueText(row, "Title", {-262, -24}, {420, 54}, "", 40, true, INK, TextAlign::Left);
-    auto& record = AddValueText(row, "Record", {-262, 30}, {420, 44}, "", SMALL_SIZE, true, AMBER, TextAlign::Left);
+    auto& title = AddValueText(row, "Title", {-238, -24}, {468, 54}, "", 40, true, INK, TextAlign::Left);
+    auto& record = AddValueText(row, "Record", {-238, 30}, {468, 44}, "", SMALL_SIZE, true, AMBER, TextAlign::Left);
     auto& solved = AddValueText(row, "Solved", {SOLVED_X, 0}, FIGURE_SIZE, "", LABEL_SIZE, true, INK);
     auto& perfect = AddValueText(row, "Perfect", {PERFECT_X, 0}, FIGURE_SIZE, "", LABEL_SIZE, true, MINT);
     auto& time = AddValueText(row, "Time", {TIME_X, 0}, TIME_SIZE, "", LABEL_SIZE, true, INK);
