@@ -14,7 +14,7 @@
 #include "ui/pause/PauseScene.h"
 #include "ui/results/DailyResultScene.h"
 #include "ui/stats/StatisticsScene.h"
-#include "core/FlowMessages.h"
+#include "core/PlayMessages.h"
 
 namespace mavrel::ui {
 
