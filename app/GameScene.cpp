@@ -283,6 +283,8 @@ bool BuildGameScene(engine::Scene& scene, const Options& options) {
   ui::BuildPauseLanguagesScene(controller);
   ui::BuildPauseGameServicesScene(controller);
   ui::BuildAchievementsScene(controller);
+  ui::BuildStatisticsScene(controller);
+  ui::BuildDailyResultScene(controller);
   Node& splashNotice = BuildSplash(controller);
   ui::BuildPromotionPanel(controller);
   ui::BuildAchievementToast(controller);

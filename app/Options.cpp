@@ -77,11 +77,12 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
                    ->check(POSITIVE_WHOLE);
   auto* mode = cli.add_option("--autoplay-mode", out.autoplayMode,
                               "With --autoplay: sequences; twenty, fifty or hundred to pass that move challenge; "
-                              "survival or practice; tutorial")
-                   ->check(CLI::IsMember({"sequences", "twenty", "fifty", "hundred", "survival", "practice", "tutorial"}));
+                              "survival or practice; tutorial; daily")
+                   ->check(CLI::IsMember(
+                       {"sequences", "twenty", "fifty", "hundred", "survival", "practice", "tutorial", "daily"}));
   auto* pictures = cli.add_option("--autoplay-pictures", out.autoplayPictures,
                                   "With --autoplay-mode survival|practice: solve N pictures (survival: then let the "
-                                  "clock run out), then exit 0")
+                                  "clock run out), then exit 0; daily: play the day's puzzle N times")
                        ->check(POSITIVE_WHOLE);
   cli.add_flag("--no-adverts", out.noAdverts, "Switch the advert service off: no advert buttons are offered");
   cli.add_option("--board", out.board, "Developer: play one picture and its shuffles, PICTURE-DIFFICULTY (e.g. 12-3)");
@@ -113,7 +114,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     }
   }
   if (pictures->count() > 0 && out.autoplayMode == "sequences") {
-    std::cerr << "mavrel: --autoplay-pictures needs --autoplay-mode survival or practice\n";
+    std::cerr << "mavrel: --autoplay-pictures needs --autoplay-mode survival, practice or daily\n";
     return 2;
   }
   if (mode->count() > 0 && !out.autoplay) {

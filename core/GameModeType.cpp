@@ -11,6 +11,7 @@ std::string_view GameModeTypeName(GameModeType type) {
     case GameModeType::ONEHUNDRED: return "ONEHUNDRED";
     case GameModeType::TWENTYMOVE: return "TWENTYMOVE";
     case GameModeType::FIFTYMOVE: return "FIFTYMOVE";
+    case GameModeType::DAILY: return "DAILY";
     case GameModeType::NONE: break;
   }
   return "NONE";

@@ -16,6 +16,8 @@ enum class GameModeType : int32_t {
   TWENTYMOVE = 5,
   FIFTYMOVE = 6,
   NONE = 7,
+  // The daily puzzle (after NONE, so that the stored numbers of the others stay as they are).
+  DAILY = 8,
 };
 
 // The enumerator's name as written above ("TWENTYMOVE"); "NONE" for a value outside the list.

@@ -15,6 +15,8 @@ std::string_view SceneIdName(SceneId scene) {
     case SceneId::BestSolutionScene: return "BestSolutionScene";
     case SceneId::LootBoxOpenScene2: return "LootBoxOpenScene2";
     case SceneId::DailyRewardScene: return "DailyRewardScene";
+    case SceneId::DailyResultScene: return "DailyResultScene";
+    case SceneId::StatisticsScene: return "StatisticsScene";
   }
   return "unknown scene";
 }

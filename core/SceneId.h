@@ -18,6 +18,8 @@ enum class SceneId {
   BestSolutionScene,
   LootBoxOpenScene2,
   DailyRewardScene,
+  DailyResultScene,
+  StatisticsScene,
 };
 
 // The class name of the scene ("LevelFailedScene").

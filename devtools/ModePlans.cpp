@@ -9,9 +9,12 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Platform.h"
+#include "game/DailyGameMode.h"
 #include "game/GameController.h"
 #include "game/SurvivalGameMode.h"
+#include "model/DailyPuzzle.h"
 #include "model/Sequence.h"
+#include "progress/DailyPuzzleStats.h"
 #include "progress/PuzzlePlayerStats.h"
 #include "ui/menus/ModeSelection.h"
 
@@ -122,6 +125,55 @@ class PracticePlan : public AutoplayPlan {
   int target_ = -1;
 };
 
+class DailyPlan : public AutoplayPlan {
+ public:
+  explicit DailyPlan(int plays) : plays_(plays) {}
+
+  bool Act(AutoplayBot& bot, const std::string& scene, Node& node, bool& acted) override {
+    if (scene == "ModeSelectScene" && done_) {
+      const auto& stats = progress::DailyPuzzleStats::On(engine::Clock::Now());
+      Finish("the daily puzzle of " + date_ + " played " + std::to_string(plays_) + " time(s); scored " +
+             std::to_string(stats.moves) + " moves (best " + std::to_string(stats.par) + "); day streak " +
+             std::to_string(stats.streak));
+      return true;
+    }
+    if (scene == "ModeSelectScene") {
+      acted = StartFromCard(bot, node, "DailyModeCard");
+      return true;
+    }
+    if (scene == "GameRootScene") {
+      if (const game::DailyGameMode* daily = Daily(); daily && daily->Puzzle())
+        date_ = model::DateText(daily->Puzzle()->date);
+      return false;  // the bot solves the board
+    }
+    // Each result leads to a replay of the same board until the plays are made, then to the menu.
+    if (scene == "DailyResultScene") {
+      if (!counted_) ++played_, counted_ = true;
+      if (played_ < plays_) {
+        acted = bot.TapButton(node, "ReplayButton");
+        if (acted) counted_ = false;
+      } else {
+        acted = bot.TapButton(node, "MenuButton");
+        done_ = done_ || acted;
+      }
+      if (!acted) bot.Waiting("a button of the daily result");
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  static const game::DailyGameMode* Daily() {
+    if (!game::GameController::IsInstantiated()) return nullptr;
+    return dynamic_cast<const game::DailyGameMode*>(game::GameController::Instance().gameMode().get());
+  }
+  int plays_;
+  int played_ = 0;
+  bool counted_ = false;
+  bool done_ = false;
+  std::string date_;
+};
+
 }  // namespace
 
 std::shared_ptr<AutoplayPlan> MakeModePlan(std::string_view mode, int pictures) {
@@ -129,6 +181,7 @@ std::shared_ptr<AutoplayPlan> MakeModePlan(std::string_view mode, int pictures) 
   if (mode == "survival") return std::make_shared<SurvivalPlan>(pictures);
   if (mode == "practice") return std::make_shared<PracticePlan>(pictures);
   if (mode == "tutorial") return std::make_shared<TutorialPlan>();
+  if (mode == "daily") return std::make_shared<DailyPlan>(pictures);
   return nullptr;
 }
 

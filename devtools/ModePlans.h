@@ -21,6 +21,8 @@ class AutoplayBot;
 // "survival": one run that solves `pictures` pictures and then lets the clock run out; exits 0
 // on the sequence menu after its level-completed scene.
 // "practice": `pictures` solves, each started from the practice card; exits 0 once counted.
+// "daily": the day's puzzle started from its card and solved `pictures` times (the first play is the
+// day's scored attempt, each later one a replay from its result); exits 0 on the mode menu.
 // "tutorial": the tutorial played through by its hints; exits 0 on the menu after it (TutorialPlan).
 // Nothing for any other mode.
 std::shared_ptr<AutoplayPlan> MakeModePlan(std::string_view mode, int pictures);

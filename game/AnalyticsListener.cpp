@@ -29,6 +29,7 @@ std::string AnalyticsListener::ModeClassName(GameModeType type) {
     case GameModeType::ONEHUNDRED: return "OneHundredMovesGameMode";
     case GameModeType::TWENTYMOVE: return "TwentyMovesGameMode";
     case GameModeType::FIFTYMOVE: return "FiftyMovesGameMode";
+    case GameModeType::DAILY: return "DailyGameMode";
     case GameModeType::NONE: break;
   }
   return "GameMode";

@@ -28,6 +28,9 @@ class Counter {
   // The text the game screen shows.
   virtual std::string ToString() const = 0;
 
+  // Whether the value rises as the game goes on (a stopwatch) rather than running down.
+  virtual bool CountsUp() const { return false; }
+
   bool Enabled() const { return enabled; }
   void SetEnabled(bool value) { enabled = value; }
 
@@ -72,6 +75,27 @@ class MoveCounter : public Counter {
   bool IsCounterDone() const override;
   float GetValue() const override;
   std::string ToString() const override;
+};
+
+// The daily puzzle's stopwatch: the seconds spent on the picture (the sequence's timeSpend),
+// counting up and never running out.
+class StopwatchCounter : public Counter {
+ public:
+  using Counter::Counter;
+
+  // While enabled, adds the frame time to the sequence's timeSpend.
+  void OnUpdate(float deltaTime) override;
+  void OnPlayHurryUp() override {}
+  void OnTimeCardSpent() override {}
+  bool NeedToPlayHurryUp() const override { return false; }
+  bool IsCounterDone() const override { return false; }
+  float GetValue() const override;
+  // The seconds spent as a clock (Text).
+  std::string ToString() const override { return Text(GetValue()); }
+  bool CountsUp() const override { return true; }
+
+  // Whole seconds as minutes and seconds, "0:41", "12:05"; from an hour on "1:02:03".
+  static std::string Text(float seconds);
 };
 
 }  // namespace mavrel::game

@@ -64,9 +64,14 @@ void TimeCounter::OnUpdate() {
 void TimeCounter::WakeAtNextSecond() {
   if (!counter_ || !counter_->Enabled() || time().timeScale <= 0) return;
   // The shown whole seconds (and the warnings) change when the value crosses its next whole number.
-  const float left = counter_->GetValue();
-  if (left <= 0) return;
-  float toNext = left - std::floor(left);
+  const float value = counter_->GetValue();
+  float toNext;
+  if (counter_->CountsUp()) {
+    toNext = std::ceil(value) - value;
+  } else {
+    if (value <= 0) return;
+    toNext = value - std::floor(value);
+  }
   if (toNext < 1e-4f) toNext = 1;
   const double seconds = static_cast<double>(toNext) / time().timeScale;
   scene().RequestFrameAt(time().realtimeSinceStartup + seconds);
@@ -79,12 +84,15 @@ void TimeCounter::SetEnabled(bool enabled) {
 void TimeCounter::ListenStartSequence(model::Sequence& sequence) {
   const GameModeType type = GameController::Instance().GetModeType();
   const bool moves = IsMoveChallenge(type);
+  const bool stopwatch = type == GameModeType::DAILY;
   if (moves) counter_ = std::make_unique<MoveCounter>(sequence);
+  else if (stopwatch) counter_ = std::make_unique<StopwatchCounter>(sequence);
   else counter_ = std::make_unique<SecondCounter>(sequence);
-  // Practice has no clock to show: the game screen shows what practice counts in its place.
+  // Practice has no clock to show: the game screen shows what practice counts in its place. The
+  // daily puzzle's stopwatch counts the time taken, not the time left.
   const bool shown = type != GameModeType::PRACTICE;
   ShowLabel(movesLeftLabel, moves);
-  ShowLabel(timeLeftLabel, !moves && shown);
+  ShowLabel(timeLeftLabel, !moves && shown && !stopwatch);
   ShowLabel(timeLeftText, shown);
   UpdateTime();
   RewindTimeOutAnimation();

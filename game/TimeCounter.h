@@ -71,8 +71,8 @@ class TimeCounter : public engine::Component,
   // The music's look at the clock (audio::SequenceClock): ClockSecondsLeft.
   std::optional<float> SecondsLeft() const override { return ClockSecondsLeft(); }
 
-  // A new counter for the sequence: moves for a move challenge, else a clock; practice's clock,
-  // which never runs out, is not shown.
+  // A new counter for the sequence: moves for a move challenge, the stopwatch for the daily puzzle,
+  // else a clock; practice's clock, which never runs out, is not shown.
   void ListenStartSequence(model::Sequence& sequence) override;
   // A picture is in play; the clock runs unless the game is paused.
   void ListenStartGame() override;

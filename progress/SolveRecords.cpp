@@ -61,6 +61,8 @@ std::optional<game::GameModeType> ModeNamed(std::string_view name) {
     const auto type = static_cast<game::GameModeType>(i);
     if (game::GameModeTypeName(type) == name) return type;
   }
+  // The daily puzzle's number comes after NONE's.
+  if (name == game::GameModeTypeName(game::GameModeType::DAILY)) return game::GameModeType::DAILY;
   return std::nullopt;
 }
 

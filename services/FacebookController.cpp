@@ -34,4 +34,12 @@ void FacebookController::ShareToFacebook(const SharePost& post,
   if (fbCallback) fbCallback(result);
 }
 
+ShareResult FacebookController::ShareText(const std::string& text) {
+  ShareResult result;
+  result.linkCopied = engine::Device::SetClipboardText(text);
+  if (result.linkCopied) engine::Log::Info("Shared line put on the clipboard: " + text);
+  else result.error = "there is no clipboard to put it on";
+  return result;
+}
+
 }  // namespace mavrel::services

@@ -42,6 +42,9 @@ class FacebookController : public engine::Component {
   // Shares `post` and hands the result to `fbCallback` before returning: done once the picture is
   // written (whether or not the clipboard took the text), failed with the reason otherwise.
   static void ShareToFacebook(const SharePost& post, const std::function<void(const ShareResult&)>& fbCallback);
+  // Shares a line of text alone, with no picture (a result whose picture would give the puzzle
+  // away): on the desktop it goes to the clipboard. Failed, with the reason, when it could not.
+  static ShareResult ShareText(const std::string& text);
 };
 
 }  // namespace mavrel::services

@@ -12,6 +12,8 @@
 #include "ui/menus/MoveChallengeSelectScene.h"
 #include "ui/kit/ConfirmDialog.h"
 #include "ui/pause/PauseScene.h"
+#include "ui/results/DailyResultScene.h"
+#include "ui/stats/StatisticsScene.h"
 #include "core/PlayMessages.h"
 
 namespace mavrel::ui {
@@ -40,6 +42,12 @@ void BackButtonController::OnUpdate() {
   } else if (last == SceneClassOf<AchievementsScene>()) {
     // As its back button does, click included.
     AchievementsScene::UI_Achievements_BackButtonClick();
+    click = false;
+  } else if (last == SceneClassOf<StatisticsScene>()) {
+    StatisticsScene::UI_Statistics_BackButtonClick();  // its click included
+    click = false;
+  } else if (last == SceneClassOf<DailyResultScene>()) {
+    DailyResultScene::UI_DailyResult_MenuButton();
     click = false;
   } else if (last == SceneClassOf<GameRootScene>()) {
     game::GameController::Instance().ShowPauseMenu();

@@ -12,6 +12,7 @@
 #include "ui/overlays/OverlayBuilders.h"
 #include "ui/pause/PauseBuilders.h"
 #include "ui/results/ResultBuilders.h"
+#include "ui/stats/StatsBuilders.h"
 #include "ui/tutorial/TutorialHints.h"
 
 namespace mavrel::ui {

@@ -49,7 +49,7 @@ TEST(AutoplayOptions, ABadCombinationIsRefusedWithExitCodeTwoAndSaysWhy) {
   const Case cases[] = {
       {{"--autoplay-mode", "survival"}, "--autoplay-mode needs --autoplay"},
       {{"--autoplay-pictures", "3"}, "--autoplay-pictures needs --autoplay"},
-      {{"--autoplay", "--autoplay-pictures", "3"}, "--autoplay-pictures needs --autoplay-mode survival or practice"},
+      {{"--autoplay", "--autoplay-pictures", "3"}, "--autoplay-pictures needs --autoplay-mode survival, practice or daily"},
       {{"--autoplay", "--autoplay-mode", "marathon"}, "marathon not in"},
       {{"--autoplay", "--autoplay-mode", "practice", "--autoplay-pictures", "0"}, "too small: at least 1"},
   };

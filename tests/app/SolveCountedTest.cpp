@@ -87,6 +87,15 @@ const Case CASES[] = {
      [](devtools::AutoplayBot& b) { b.plan = devtools::MakeModePlan("practice", 1); },
      [] { return game::GameController::Instance().GetModeType() == game::GameModeType::PRACTICE; },
      [](engine::Prefs& p) { EXPECT_EQ(p.GetInt("zirozoplayer.practice.pictures.solved"), 1); }},
+    {"the daily puzzle's scored attempt", [](engine::Prefs&) {},
+     [](devtools::AutoplayBot& b) { b.plan = devtools::MakeModePlan("daily", 1); },
+     [] { return game::GameController::Instance().GetModeType() == game::GameModeType::DAILY; },
+     [](engine::Prefs& p) {
+       EXPECT_EQ(p.GetInt("zirozoplayer.daily.puzzle.solved"), 1);
+       EXPECT_GE(p.GetInt("zirozoplayer.daily.puzzle.result.moves"), 5);
+       EXPECT_EQ(p.GetInt("zirozoplayer.daily.puzzle.result.par"), p.GetInt("zirozoplayer.daily.puzzle.result.moves"));
+       EXPECT_EQ(p.GetInt("zirozoplayer.daily.puzzle.streak"), 1);
+     }},
 };
 
 // Starts the game on `prefs` as the case asks and plays until its last solve shows; whether it got there.

@@ -10,6 +10,7 @@
 #include "model/Grid.h"
 #include "model/LevelLoader.h"
 #include "progress/CompletionRewards.h"
+#include "progress/DailyPuzzleStats.h"
 #include "progress/SolveRecords.h"
 #include "tests/support/CrashInjection.h"
 
@@ -100,6 +101,19 @@ TEST_F(FlowTest, EveryOtherEventThatChangesSeveralKeysIsAllOrNothing) {
        [] {
          PPS::gameModeStates.StartMode(GameModeContainer(GameModeType::TWENTYMOVE, "1,2,3,0", "0,1,2,3", 4, 2, 1, 1));
        }},
+      {"DailyAttemptBegun",
+       [started] {
+         started();
+         progress::DailyPuzzleStats::BeginScoredAttempt({2026, 12, 28, 9, 0, 0});
+         progress::DailyPuzzleStats::RecordScoredSolve(9, 50, 6);
+       },
+       [] { progress::DailyPuzzleStats::BeginScoredAttempt({2026, 12, 29, 9, 0, 0}); }},
+      {"DailySolveRecorded",
+       [started] {
+         started();
+         progress::DailyPuzzleStats::BeginScoredAttempt({2026, 12, 29, 9, 0, 0});
+       },
+       [] { progress::DailyPuzzleStats::RecordScoredSolve(6, 41.5f, 6); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

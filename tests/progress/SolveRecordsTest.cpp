@@ -95,6 +95,12 @@ TEST_F(Records, ASolveReadsBackFromItsTextAndDamagedTextIsRefused) {
   SolveRecord back;
   ASSERT_TRUE(SolveRecords::FromText(SolveRecords::ToText(s), back));
   EXPECT_EQ(back, s);
+  for (const GameModeType mode : {GameModeType::NORMAL, GameModeType::TUTORIAL, GameModeType::PRACTICE, GameModeType::SURVIVAL,
+                                  GameModeType::ONEHUNDRED, GameModeType::TWENTYMOVE, GameModeType::DAILY}) {
+    const SolveRecord m = Solve(mode, 31, 8, 14, 71.5f, DateTime{2026, 12, 29, 10, 41, 7});
+    ASSERT_TRUE(SolveRecords::FromText(SolveRecords::ToText(m), back)) << SolveRecords::ToText(m);
+    EXPECT_EQ(back.mode, mode);
+  }
   for (const char* bad : {"", "NORMAL 12 6 9 41.25", "CHESS 12 6 9 41.25 2026-12-29 10:41:07",
                           "NORMAL 0 6 9 41.25 2026-12-29 10:41:07", "NORMAL 12 6 -1 41.25 2026-12-29 10:41:07",
                           "NORMAL 12 6 9 41,25 2026-12-29 10:41:07", "NORMAL 12 6 9 nan 2026-12-29 10:41:07",

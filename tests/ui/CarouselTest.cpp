@@ -150,6 +150,7 @@ TEST_F(ModeCarousel, LongSwipesStepBetweenTheModeCards) {
   Node& sequences = *modeNode->FindDeep("SequenceModeCard");
   Node& moves = *modeNode->FindDeep("MoveModeCard");
   Node& practice = *modeNode->FindDeep("PracticeModeCard");
+  Node& daily = *modeNode->FindDeep("DailyModeCard");
   EXPECT_EQ(sequences.transform().localPosition.x, 0);
   EXPECT_EQ(moves.transform().localPosition.x, 925);
   EXPECT_EQ(practice.transform().localPosition.x, 3 * 925);
@@ -165,11 +166,15 @@ TEST_F(ModeCarousel, LongSwipesStepBetweenTheModeCards) {
   EXPECT_EQ(ModeSelection::Motion().targetSequence, 4);
   EXPECT_EQ(practice.transform().localPosition.x, 0);
   Swipe(-0.5f);
-  EXPECT_EQ(ModeSelection::Motion().targetSequence, 4) << "no card beyond the last";
+  Seconds(0.2f);
+  EXPECT_EQ(ModeSelection::Motion().targetSequence, 5);
+  EXPECT_EQ(daily.transform().localPosition.x, 0);
+  Swipe(-0.5f);
+  EXPECT_EQ(ModeSelection::Motion().targetSequence, 5) << "no card beyond the last";
   Swipe(0.15f);
   Seconds(0.2f);
-  EXPECT_EQ(ModeSelection::Motion().targetSequence, 4);
-  EXPECT_EQ(practice.transform().localPosition.x, 0) << "a short drag glides back";
+  EXPECT_EQ(ModeSelection::Motion().targetSequence, 5);
+  EXPECT_EQ(daily.transform().localPosition.x, 0) << "a short drag glides back";
 }
 
 TEST_F(ModeCarousel, TheSequenceCardLeadsToTheSequenceMenuAndTheCarouselKeepsItsCard) {

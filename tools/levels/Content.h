@@ -67,5 +67,6 @@ int RunCheck(const std::string& dir, int jobs);
 int RunSolve(const std::string& dir, int picture, const std::string& tiles, int maxDepth);
 int RunGenerate(const std::string& dir, uint64_t seed, int count, int maxDifficulty, int onlyPicture, int jobs);
 int RunReport(const std::string& dir, int jobs, const std::string& plot);
+int RunDaily(const std::string& dir, const std::string& date);
 
 }  // namespace mavrel::tools

@@ -87,6 +87,13 @@ int main(int argc, char** argv) {
   report->add_option("DIR", dir, "assets folder")->required();
   report->add_option("--plot", plot, "also write a PNG chart of every sequence's moves and clock");
 
+  std::string date;
+  std::string dailyDir = "assets";
+  auto* daily = app.add_subcommand("daily", "print the daily puzzle of a date: its picture, its shuffle and the fewest "
+                                            "moves it needs");
+  daily->add_option("DATE", date, "the calendar date, YYYY-MM-DD")->required();
+  daily->add_option("DIR", dailyDir, "assets folder (default: assets)");
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -99,6 +106,7 @@ int main(int argc, char** argv) {
   }
   if (*check) return tools::RunCheck(dir, jobs);
   if (*solve) return tools::RunSolve(dir, picture, tiles, maxDepth);
+  if (*daily) return tools::RunDaily(dailyDir, date);
   if (*generate) return tools::RunGenerate(dir, seed, count, maxDifficulty, only, jobs);
   return tools::RunReport(dir, jobs, plot);
 }

@@ -1,6 +1,7 @@
 #include "ui/hud/PlayHeaderController.h"
 
 #include "audio/LanguageSettings.h"
+#include "game/DailyGameMode.h"
 #include "game/GameController.h"
 #include "game/SurvivalGameMode.h"
 #include "model/Sequence.h"
@@ -27,6 +28,8 @@ PlayHeaderController::State PlayHeaderController::Now() {
       s.solved = run->getPicturesPassed();
   } else if (type == GameModeType::PRACTICE) {
     s.solved = progress::PuzzlePlayerStats::practicePicturesSolved.Get();
+  } else if (type == GameModeType::DAILY) {
+    if (const auto* daily = dynamic_cast<const game::DailyGameMode*>(controller.gameMode().get())) s.solved = daily->Par();
   }
   s.language = LanguageSettings::getLanguage();
   return s;
@@ -43,8 +46,8 @@ void PlayHeaderController::OnUpdate() {
 void PlayHeaderController::Show(const State& s) {
   const auto type = static_cast<GameModeType>(s.mode);
   const bool sequence = type == GameModeType::NORMAL, survival = type == GameModeType::SURVIVAL,
-             practice = type == GameModeType::PRACTICE;
-  if (column) column->SetActive(sequence || survival || practice);
+             practice = type == GameModeType::PRACTICE, daily = type == GameModeType::DAILY;
+  if (column) column->SetActive(sequence || survival || practice || daily);
   if (practiceHeader) practiceHeader->SetActive(practice);
   const std::string moves = std::to_string(s.moves);
   const auto set = [](engine::UiText* label, std::string text) {
@@ -56,6 +59,11 @@ void PlayHeaderController::Show(const State& s) {
     set(line, LanguageSettings::Format("MOVES: {0}", {moves}));
   } else if (survival) {
     set(caption, LanguageSettings::Translate("SOLVED"));
+    set(value, std::to_string(s.solved));
+    set(line, LanguageSettings::Format("MOVES: {0}", {moves}));
+  } else if (daily) {
+    // The fewest moves possible beside the stopwatch, and the moves made.
+    set(caption, LanguageSettings::Translate("BEST POSSIBLE"));
     set(value, std::to_string(s.solved));
     set(line, LanguageSettings::Format("MOVES: {0}", {moves}));
   } else if (practice) {

@@ -1,7 +1,8 @@
 // What the game screen says beside the clock about the game in play, read every frame from the
 // running mode: in a sequence the picture's place in it ("2/5") and the moves made; in survival the
 // pictures solved and the moves made; in practice, which has no clock, the pictures solved in
-// practice where the clock stands and the moves made beside it. The tutorial and the move
+// practice where the clock stands and the moves made beside it; in the daily puzzle the fewest
+// moves possible and the moves made beside its stopwatch. The tutorial and the move
 // challenges (which have their own header) show none of it.
 #pragma once
 

@@ -52,6 +52,8 @@ SceneClass SceneClassOf(game::SceneId id) {
     case SceneId::LevelFailedScene: return NamedClass<SceneId::LevelFailedScene>();
     case SceneId::BestSolutionScene: return NamedClass<SceneId::BestSolutionScene>();
     case SceneId::DailyRewardScene: return NamedClass<SceneId::DailyRewardScene>();
+    case SceneId::DailyResultScene: return NamedClass<SceneId::DailyResultScene>();
+    case SceneId::StatisticsScene: return NamedClass<SceneId::StatisticsScene>();
     case SceneId::LootBoxOpenScene2: return RegisteredSceneClass<LOOT_BOX_OPEN_SCENE_2>();
   }
   return {};

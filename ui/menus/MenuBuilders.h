@@ -9,7 +9,8 @@ namespace mavrel::ui {
 
 // The slowly blending gradient behind the menus, filling the screen; build it before the scenes.
 engine::Node& BuildMenuBackground(engine::Node& parent);
-// ModeSelectScene: the mode carousel (sequences, move challenges, survival, practice) with its swipe handler.
+// ModeSelectScene: the mode carousel (sequences, move challenges, survival, practice, the daily puzzle) with
+// its swipe handler, and the settings and statistics buttons.
 engine::Node& BuildModeSelectScene(engine::Node& parent);
 // LevelSelectScene: back and settings buttons, the three-card sequence carousel and its swipe handler.
 engine::Node& BuildLevelSelectScene(engine::Node& parent);

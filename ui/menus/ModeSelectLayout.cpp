@@ -2,6 +2,8 @@
 #include <string>
 
 #include "engine/Platform.h"
+#include "ui/kit/HistoryApi.h"
+#include "ui/menus/DailyCardController.h"
 #include "game/MoveChallengeGameMode.h"
 #include "ui/menus/MenuButtons.h"
 #include "ui/menus/ModeSelectScene.h"
@@ -90,6 +92,24 @@ void AddPracticeArt(Node& card) {
   AddImage(badge, "Check", {0, -4}, {112, 112}, Art("Icons/check"), INK_DARK);
 }
 
+// A calendar page with today's day of the month and date, and a check once today's puzzle is solved.
+DailyCardController& AddDailyArt(Node& card) {
+  auto& controller = card.AddComponent<DailyCardController>();
+  Node& page = AddNode(card, "Calendar", {0, -60});
+  AddSoftShadow(page, {0, 0}, {460, 440}, 14);
+  AddPanel(page, "Page", {0, 0}, {460, 440}, INK, 48);
+  AddPanel(page, "Band", {0, -165}, {460, 110}, CORAL, 48);
+  AddPanel(page, "BandFoot", {0, -130}, {460, 40}, CORAL, 0);
+  for (int k : {-1, 1}) AddPanel(page, k < 0 ? "RingLeft" : "RingRight", {k * 120.0f, -222}, {36, 86}, INK_DARK, 18);
+  controller.dayText = &AddValueText(page, "Day", {0, 40}, {400, 220}, "", 200, true, INK_DARK);
+  controller.dateText = &AddValueText(page, "Date", {0, 170}, {400, 56}, "", LABEL_SIZE, true, CARD);
+  Node& badge = AddNode(card, "SolvedBadge", {230, 170});
+  AddImage(badge, "Disc", {0, 0}, {190, 190}, Art("Buttons/round_mint"));
+  AddImage(badge, "Check", {0, -4}, {112, 112}, Art("Icons/check"), INK_DARK);
+  controller.solvedBadge = &badge;
+  return controller;
+}
+
 // The player's record on the card's face, in a pill at the foot of its art.
 void AddRecord(Node& card, const char* format, std::function<int()> read) {
   auto& controller = card.AddComponent<ModeRecordCardController>();
@@ -145,13 +165,23 @@ engine::Node& BuildModeSelectScene(engine::Node& parent) {
   AddRecord(practice, "PICTURES SOLVED: {0}", [] { return progress::PuzzlePlayerStats::practicePicturesSolved.Get(); });
   swipes.levelSelectPlayButtons.push_back(&AddPlay(practice, [] { ModeRecordCardController::UI_OnPracticeModeSelected(); }));
 
-  behaviour.cards = {&sequences, &moves, &survival, &practice};
+  Node& daily = AddModeCard(carousel, "DailyModeCard", "DAILY PUZZLE", "ONE PICTURE A DAY");
+  DailyCardController& dailyCard = AddDailyArt(daily);
+  AddPanel(daily, "RecordPill", {0, 300}, {560, 84}, INDIGO_DEEP.WithAlpha(0.9f), 42);
+  dailyCard.recordText = &AddValueText(daily, "Record", {0, 296}, {520, 64}, "", LABEL_SIZE, true, AMBER);
+  engine::Button& dailyPlay = AddPlay(daily, [] { DailyCardController::UI_OnDailyModeSelected(); });
+  dailyCard.playIcon = dailyPlay.node().Find("Icon")->GetComponent<engine::UiImage>();
+  swipes.levelSelectPlayButtons.push_back(&dailyPlay);
+  dailyCard.Refresh();
+
+  behaviour.cards = {&sequences, &moves, &survival, &practice, &daily};
   // The cards' titles are drawn at one size, their lines and their records likewise.
   for (const char* label : {"Title", "Line", "Record"}) FitTogether(LabelsNamed(carousel, label));
   scene.timeCardsController = &AddMenuTimeCards(root, {540, 1570});
   scene.helpTextController = &AddHelpArea(root, {540, 1788});
 
   AddRoundButton(root, "SettingsButton", {968, 124}, "settings", [] { SettingsButton::UI_LevelSelect_ClickSettingsButton(); });
+  AddRoundButton(root, "StatisticsButton", {112, 124}, "chart", [] { HistoryApi::ChangeTo(game::SceneId::StatisticsScene); });
   const ConfirmDialogTexts question{"QUIT MAVREL?", nullptr, nullptr, "QUIT", "CANCEL"};
   scene.quitDialog = &BuildConfirmDialog(root, "QuitDialog", question, 960, 700, 940, 1160);
   scene.quitDialog->armDelay = 0.3f;

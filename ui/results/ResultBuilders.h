@@ -9,5 +9,7 @@ namespace mavrel::ui {
 engine::Node& BuildLevelCompletedScene(engine::Node& parent);
 // LevelFailedScene: restart and menu buttons and the consolation box.
 engine::Node& BuildLevelFailedScene(engine::Node& parent);
+// DailyResultScene: the day's result, its streak, and the share, replay and menu buttons.
+engine::Node& BuildDailyResultScene(engine::Node& parent);
 
 }  // namespace mavrel::ui
