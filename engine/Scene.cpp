@@ -5,6 +5,7 @@
 #include "engine/Camera.h"
 #include "engine/Clock.h"
 #include "engine/Context.h"
+#include "engine/FrameHooks.h"
 #include "engine/Log.h"
 #include "engine/RenderContext.h"
 
@@ -49,8 +50,37 @@ Scene::~Scene() {
 
 void Scene::Register(Component& c) {
   c.registryIndex_ = components_.size();
+  if (c.frameHooks_) active_.push_back(components_.size());
   components_.push_back(&c);
+  startsDue_ = true;
   frameRequested_ = true;  // it starts in the next frame
+}
+
+void Scene::RunStarts() {
+  // Nothing can have become startable unless the tree moved or a component was registered or enabled.
+  if (!startsDue_ && startsLookedAt_ == treeGeneration_) return;
+  startsDue_ = false;
+  startsLookedAt_ = treeGeneration_;
+  // Only components registered before this walk began are seen; later ones next frame.
+  size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c && !c->started_ && c->IsActiveAndEnabled()) {
+      c->started_ = true;
+      c->OnStart();
+    }
+  }
+  // A start that changed the tree or enabled a component leaves a look due for the next frame.
+}
+
+template <class Hook>
+void Scene::RunActive(uint8_t hook, Hook call) {
+  // Those registered during the walk are seen from the next walk on.
+  const size_t n = active_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[active_[i]];
+    if (c && (c->frameHooks_ & hook) && c->started_ && c->IsActiveAndEnabled()) call(*c);
+  }
 }
 
 void Scene::RequestFrameAt(double realtime) { frameRequestedAt_ = std::min(frameRequestedAt_, realtime); }
@@ -147,15 +177,7 @@ void Scene::Frame(double realDelta, Renderer* renderer) {
   time_.time += time_.deltaTime;
   Clock::Tick(realDelta);
 
-  // Starts: only components registered before this frame's walk began are seen; later ones next frame.
-  size_t n = components_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c && !c->started_ && c->IsActiveAndEnabled()) {
-      c->started_ = true;
-      c->OnStart();
-    }
-  }
+  RunStarts();
 
   // Fixed-rate steps that fall inside this frame's scaled time.
   fixedAccumulator_ += time_.time - fixedStart;
@@ -165,26 +187,14 @@ void Scene::Frame(double realDelta, Renderer* renderer) {
     ++steps;
     ++fixedStepCount_;
     time_.fixedTime += time_.fixedDeltaTime;
-    size_t m = components_.size();
-    for (size_t i = 0; i < m; ++i) {
-      Component* c = components_[i];
-      if (c && c->started_ && c->IsActiveAndEnabled()) c->OnFixedUpdate();
-    }
+    RunActive(FIXED_UPDATE_HOOK, [](Component& c) { c.OnFixedUpdate(); });
     RunRoutines(WaitKind::FixedStep);
   }
   if (steps == 8) fixedAccumulator_ = 0;  // a long stall does not pile up steps
 
-  n = components_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c && c->started_ && c->IsActiveAndEnabled()) c->OnUpdate();
-  }
+  RunActive(UPDATE_HOOK, [](Component& c) { c.OnUpdate(); });
   RunRoutines(WaitKind::NextFrame);
-  n = components_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c && c->started_ && c->IsActiveAndEnabled()) c->OnLateUpdate();
-  }
+  RunActive(LATE_UPDATE_HOOK, [](Component& c) { c.OnLateUpdate(); });
 
   if (renderer) Draw(*renderer);
   else frameDrawn_ = false;
@@ -248,9 +258,11 @@ void Scene::DestroyNow(Node& node) {
 void Scene::Compact() {
   if (needsCompact_) {
     size_t w = 0;
+    active_.clear();
     for (size_t r = 0; r < components_.size(); ++r) {
       if (!components_[r]) continue;
       components_[r]->registryIndex_ = w;
+      if (components_[r]->frameHooks_) active_.push_back(w);
       components_[w++] = components_[r];
     }
     components_.resize(w);

@@ -6,13 +6,19 @@
 //   3. fixed-rate steps that fell due: OnFixedUpdate for all, then routines waiting for a step;
 //   4. OnUpdate for all enabled components, in registration order;
 //   5. routines waiting for the next frame or for seconds that have passed;
-//   6. OnLateUpdate;
+//   6. OnLateUpdate, in registration order;
 //   7. the tree is drawn when a renderer is given (OnRender, depth-first; a renderer that fills
 //      pixels gets the calls through a display list, see DisplayList);
 //   8. routines waiting for the end of the frame;
 //   9. deferred work: nodes marked for destroy are destroyed (OnDisable, OnDestroy, bottom-up).
 // Components added during a frame are stepped from the next frame on; destroying is always
 // deferred to step 9, so the tree may be changed freely while it is being walked.
+//
+// Only the active components are walked in steps 3, 4 and 6: those whose class overrides the hook
+// (engine/FrameHooks.h, known when the component is added); the others would do nothing there. The
+// order among those walked is the registration order, as before. Step 2 looks for components to
+// start only when the tree or a component's enabled flag changed since it last looked (a component
+// starts in the first frame it is enabled on an active node; nothing else can make it so).
 //
 // Resting: after each frame the scene knows when it needs the next one (`NextFrameDue`): at once
 // while something moves (a component asked with `RequestFrame`, a routine waits for the next frame
@@ -119,6 +125,9 @@ class Scene {
   void Advance(Running& r);
   void Arm(Running& r, const Wait& w);
   void Compact();
+  void RunStarts();
+  template <class Hook>
+  void RunActive(uint8_t hook, Hook call);
   const Running* Find(RoutineHandle handle) const;
   void DestroyNow(Node& node);
   void Draw(Renderer& renderer);
@@ -131,6 +140,9 @@ class Scene {
   Time time_;
   InputState input_;
   std::vector<Component*> components_;  // registration order; dead entries compacted at frame end
+  std::vector<size_t> active_;          // the places in components_ of those with frame hooks, in order
+  uint64_t startsLookedAt_ = 0;         // the tree generation the last look for starts saw
+  bool startsDue_ = true;               // a component was registered or enabled since then
   std::vector<std::unique_ptr<Running>> routines_;
   std::vector<Node*> pendingDestroy_;
   uint64_t nextRoutineId_ = 1;
