@@ -154,7 +154,8 @@ void Scene::ScheduleNextFrame() {
         if (!r->wait.routine) due = now;
         break;
       case WaitKind::Running:
-      case WaitKind::Follow: break;
+      case WaitKind::Follow:
+      case WaitKind::Idle: break;
       default: due = now; break;
     }
   }
@@ -198,9 +199,11 @@ void Scene::Frame(double realDelta, Renderer* renderer) {
 
   if (renderer) Draw(*renderer);
   else frameDrawn_ = false;
-  RunRoutines(WaitKind::EndOfFrame);
+  // What changes after the drawing (routines at the end of the frame, destroys) is drawn next frame.
+  if (RunRoutines(WaitKind::EndOfFrame)) frameRequested_ = true;
 
   // Deferred destroys, in the order they were asked for.
+  if (!pendingDestroy_.empty()) frameRequested_ = true;
   for (size_t i = 0; i < pendingDestroy_.size(); ++i) {
     if (Node* node = pendingDestroy_[i]) DestroyNow(*node);
   }
@@ -353,7 +356,7 @@ bool Scene::Ready(const Running& r, WaitKind phase) const {
   const Wait& w = r.wait;
   switch (phase) {
     case WaitKind::FixedStep: return w.kind == WaitKind::FixedStep && fixedStepCount_ > r.armedFixed;
-    case WaitKind::EndOfFrame: return w.kind == WaitKind::EndOfFrame;
+    case WaitKind::EndOfFrame: return w.kind == WaitKind::EndOfFrame || (w.kind == WaitKind::Idle && time_.frameCount > r.armedFrame);
     default: break;
   }
   if (time_.frameCount <= r.armedFrame) return false;
@@ -371,13 +374,20 @@ bool Scene::Ready(const Running& r, WaitKind phase) const {
   }
 }
 
-void Scene::RunRoutines(WaitKind phase) {
+bool Scene::RunRoutines(WaitKind phase) {
+  bool advanced = false;
   size_t n = routines_.size();
   for (size_t i = 0; i < n; ++i) {
     Running* r = routines_[i].get();
     if (r->dead) continue;
-    if (Ready(*r, phase)) Advance(*r);
+    if (Ready(*r, phase)) {
+      const bool idled = r->wait.kind == WaitKind::Idle;
+      Advance(*r);
+      // A routine that idles on changes nothing; one that stops idling may have.
+      advanced = advanced || !idled || r->dead || r->wait.kind != WaitKind::Idle;
+    }
   }
+  return advanced;
 }
 
 void Scene::Advance(Running& r) {

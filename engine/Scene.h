@@ -9,7 +9,7 @@
 //   6. OnLateUpdate, in registration order;
 //   7. the tree is drawn when a renderer is given (OnRender, depth-first; a renderer that fills
 //      pixels gets the calls through a display list, see DisplayList);
-//   8. routines waiting for the end of the frame;
+//   8. routines waiting for the end of the frame (or idling: `Wait::Idle`);
 //   9. deferred work: nodes marked for destroy are destroyed (OnDisable, OnDestroy, bottom-up).
 // Components added during a frame are stepped from the next frame on; destroying is always
 // deferred to step 9, so the tree may be changed freely while it is being walked.
@@ -22,9 +22,10 @@
 //
 // Resting: after each frame the scene knows when it needs the next one (`NextFrameDue`): at once
 // while something moves (a component asked with `RequestFrame`, a routine waits for the next frame
-// or step, the drawing changed), at the earliest time a routine waits for or a component asked for
-// with `RequestFrameAt`, or never until input comes. A window's frame loop sleeps until then; the
-// headless loop runs every frame regardless.
+// or step, the drawing changed, something changed after the drawing: a routine stepped at the end
+// of the frame or a node was destroyed), at the earliest time a routine waits for or a component
+// asked for with `RequestFrameAt`, or never until input comes. A window's frame loop sleeps until
+// then; the headless loop runs every frame regardless.
 #pragma once
 
 #include <cstdint>
@@ -120,7 +121,8 @@ class Scene {
   struct Running;
 
   void Register(Component& c);
-  void RunRoutines(WaitKind phase);
+  // Steps the routines ready in `phase`; whether any was.
+  bool RunRoutines(WaitKind phase);
   bool Ready(const Running& r, WaitKind phase) const;
   void Advance(Running& r);
   void Arm(Running& r, const Wait& w);
