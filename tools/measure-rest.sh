@@ -5,7 +5,7 @@
 # frames it ran and drew over the measured seconds.
 #
 #   tools/measure-rest.sh [--scene splash|menus|paused] [--seconds N] [--settle N] [--game PATH]
-#                         [--display :N] [--log FILE] [-- GAME OPTIONS...]
+#                         [--display :N] [--log FILE] [--no-marks] [-- GAME OPTIONS...]
 #
 # splash: the splash as it opens; menus: a click on the splash goes on to the mode menu; paused:
 # from there the first sequence's tutorial is started and the back key pauses it.
@@ -20,6 +20,7 @@ game=./build/mavrel
 picture=""
 display=""
 log=""
+marks=1
 while [ $# -gt 0 ]; do
   case "$1" in
     --scene) scene="$2"; shift 2 ;;
@@ -29,8 +30,9 @@ while [ $# -gt 0 ]; do
     --picture) picture="$2"; shift 2 ;;  # a PNG of the screen at the end (needs ImageMagick's import)
     --display) display="$2"; shift 2 ;;  # the X display number to start Xvfb on (default: a free one from :90)
     --log) log="$2"; shift 2 ;;          # keep the game's log (and what it wrote to stderr) there
+    --no-marks) marks=0; shift ;;        # a game built before it logged its frames at SIGUSR1 (which would end it)
     --) shift; break ;;
-    *) echo "usage: $0 [--scene splash|menus|paused] [--seconds N] [--settle N] [--game PATH] [--display :N] [--log FILE] [-- GAME OPTIONS...]" >&2; exit 2 ;;
+    *) echo "usage: $0 [--scene splash|menus|paused] [--seconds N] [--settle N] [--game PATH] [--display :N] [--log FILE] [--no-marks] [-- GAME OPTIONS...]" >&2; exit 2 ;;
   esac
 done
 case "$scene" in splash|menus|paused) ;; *) echo "$0: unknown scene '$scene' (splash, menus or paused)" >&2; exit 2 ;; esac
@@ -106,9 +108,9 @@ ticks() { awk '{print $14 + $15}' "/proc/$game_pid/stat"; }
 hz=$(getconf CLK_TCK)
 t0=$(ticks)
 s0=$(now_ms)
-kill -USR1 "$game_pid"  # the game logs its frame counts at each mark
+[ "$marks" = 1 ] && kill -USR1 "$game_pid"  # the game logs its frame counts at each mark
 sleep "$seconds"
-kill -USR1 "$game_pid"
+[ "$marks" = 1 ] && kill -USR1 "$game_pid"
 t1=$(ticks)
 s1=$(now_ms)
 [ -n "$picture" ] && DISPLAY="$display" import -window root "$picture"
