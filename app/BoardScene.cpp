@@ -16,8 +16,9 @@
 #include "engine/ui/UiText.h"
 #include "game/GameController.h"
 #include "game/GameMode.h"
-#include "core/FlowMessages.h"
+#include "core/PictureMessages.h"
 #include "input/InputHandler.h"
+#include "model/PlayedMoves.h"
 #include "model/LevelLoader.h"
 #include "model/LevelLoaderBehaviour.h"
 #include "model/LevelNumber.h"
@@ -58,7 +59,9 @@ class BoardPlayMode : public game::GameMode {
     NewShuffle();
     game::GameController::Instance().Broadcast<game::SwitchLevelMessage>(current_);
   }
-  void OnGridUpdate(model::Grid&, model::Grid&) override { ShowMoves(moves_ + 1); }
+  void OnGridUpdate(const model::Grid&, const model::Grid&, const model::CommittedMove&) override {
+    ShowMoves(moves_ + 1);
+  }
   void AfterShuffle() override { ShowMoves(0); }
   model::LevelShufflePair& GetCurrentLevel() override { return current_; }
   std::shared_ptr<model::Sequence> GetSelectedSequence() const override { return selectedSequence; }

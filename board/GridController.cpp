@@ -100,12 +100,10 @@ void GridController::Move(float delta) {
   if (activeContainer_) activeContainer_->Move(activeKey_, delta);
 }
 
-void GridController::UpdateShuffledGrid(bool isRow) {
-  if (!activeContainer_) return;
+model::BoardMove GridController::DraggedMove(bool isRow) const {
+  if (!activeContainer_) return {};
   const engine::Vec3 scale = activeContainer_->GetTileScale();
-  const int steps = CalculateStepsMoved(movementDelta_, isRow ? scale.x : scale.y);
-  if (isRow) shuffledGrid_.MoveRow(activeKey_, steps);
-  else shuffledGrid_.MoveColumn(activeKey_, steps);
+  return {!isRow, activeKey_, CalculateStepsMoved(movementDelta_, isRow ? scale.x : scale.y)};
 }
 
 int GridController::CalculateStepsMoved(float delta, float tileScale) {

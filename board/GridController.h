@@ -28,10 +28,6 @@ class GridController {
   // The solved picture, or the shuffled board, at the small tile scale.
   void DisplayTarget();
   void DisplayShuffled();
-  // Replaces the shuffled board (a tutorial step starts again) and shows it; a drag in progress is
-  // forgotten (it moves nothing more and changes nothing when released).
-  void OverwriteShuffled(const model::LevelDefinition& newShuffled);
-  void OverwriteShuffled(std::shared_ptr<const model::LevelDefinition> newShuffled);
 
   // Every tile back to the pool, then one tile object per slot of `grid` at the full tile scale.
   void Spawn(const model::Grid& grid);
@@ -47,13 +43,14 @@ class GridController {
   void InitMovement(bool row, int key);
   // Moves the dragged line by `delta` board units (positive: towards lower indices).
   void Move(float delta);
-  // Turns the summed movement into whole steps and shifts the shuffled board by them.
-  void UpdateShuffledGrid(bool isRow);
+  // The move the drag under way amounts to: the dragged line's summed movement in whole steps, a
+  // row when `isRow`; a move of no steps before the first drag or after OverwriteShuffled.
+  model::BoardMove DraggedMove(bool isRow) const;
   // Steps for a drag of `delta` on tiles of `tileScale` (the sign is inverted: see Move).
   static int CalculateStepsMoved(float delta, float tileScale);
 
-  model::Grid& targetGrid() { return targetGrid_; }
-  model::Grid& shuffledGrid() { return shuffledGrid_; }
+  // Read-only: the shuffled board changes only through the board's one commit
+  // (GridControllerBehaviour::CommitMove) or OverwriteShuffled.
   const model::Grid& targetGrid() const { return targetGrid_; }
   const model::Grid& shuffledGrid() const { return shuffledGrid_; }
   // Shared so that a board animation can keep the tiles it scales alive.
@@ -66,6 +63,14 @@ class GridController {
   TileCreator* tileCreator() const { return tileCreator_; }
 
  private:
+  friend class GridControllerBehaviour;
+  // Makes the move on the shuffled board (the commit's shift).
+  void Apply(const model::BoardMove& move) { shuffledGrid_.Apply(move); }
+  // Replaces the shuffled board (a tutorial step starts again) and shows it; a drag in progress is
+  // forgotten (it moves nothing more and changes nothing when released).
+  void OverwriteShuffled(const model::LevelDefinition& newShuffled);
+  void OverwriteShuffled(std::shared_ptr<const model::LevelDefinition> newShuffled);
+
   TileCreator* tileCreator_;
   std::shared_ptr<RowTileContainer> rows_;
   std::shared_ptr<ColumnTileContainer> columns_;

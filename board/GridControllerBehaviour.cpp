@@ -14,10 +14,11 @@
 #include "core/Globals.h"
 #include "core/SceneHooks.h"
 #include "model/LevelShufflePair.h"
+#include "model/PlayedMoves.h"
 #include "model/Sequence.h"
 #include "progress/PuzzlePlayerStats.h"
 #include "util/FrameRateSetter.h"
-#include "core/FlowMessages.h"
+#include "core/PictureMessages.h"
 
 namespace mavrel::board {
 
@@ -66,6 +67,7 @@ void GridControllerBehaviour::ListenStartNextLevel(model::LevelShufflePair& pair
   if (startLevelAnimation_) startLevelAnimation_->Stop();
   if (finalOrderAnimation_) finalOrderAnimation_->Stop();
   gridController_ = std::move(next);
+  if (game::GameController::IsInstantiated()) game::GameController::Instance().BoardStarted(gridController_->shuffledGrid());
   StartLevel();
 }
 
@@ -133,6 +135,28 @@ void GridControllerBehaviour::ListenEndGame() {
 }
 
 void GridControllerBehaviour::ListenSequenceAborted(model::Sequence&) { ListenEndGame(); }
+
+void GridControllerBehaviour::CommitMove(const model::BoardMove& move) {
+  if (!gridController_) return;
+  const model::Grid& board = gridController_->shuffledGrid();
+  model::Grid previous = board.Clone();
+  const model::CommittedMove committed{move, board.MoveChangesPicture(move)};
+  if (move.Places(board.size()) != 0) gridController_->Apply(move);
+  audio::SoundManager::PlayDropTile();
+  gridController_->DisplayShuffled();
+  game::GameController::Instance().GridUpdated(gridController_->shuffledGrid(), previous, committed);
+  if (game::Globals::touchEnabled && IsInCorrectOrder()) DisplayFinalOrder();
+}
+
+void GridControllerBehaviour::OverwriteShuffled(std::shared_ptr<const model::LevelDefinition> shuffled) {
+  if (!gridController_) return;
+  gridController_->OverwriteShuffled(std::move(shuffled));
+  if (game::GameController::IsInstantiated()) game::GameController::Instance().BoardStarted(gridController_->shuffledGrid());
+}
+
+void GridControllerBehaviour::OverwriteShuffled(const model::LevelDefinition& shuffled) {
+  OverwriteShuffled(std::make_shared<const model::LevelDefinition>(shuffled));
+}
 
 bool GridControllerBehaviour::IsInCorrectOrder() const { return gridController_ && gridController_->IsInCorrectOrder(); }
 

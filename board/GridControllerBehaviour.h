@@ -6,7 +6,9 @@
 
 #include "board/GridController.h"
 #include "board/TileCreator.h"
-#include "core/FlowMessages.h"
+#include "core/PictureMessages.h"
+#include "core/PlayMessages.h"
+#include "core/SequenceMessages.h"
 #include "core/TorvaneSingletonBehaviour.h"
 #include "util/RoutineScheduler.h"
 
@@ -47,6 +49,17 @@ class GridControllerBehaviour : public game::TorvaneSingletonBehaviour<GridContr
   engine::Routine Shuffle();
   static engine::Routine FasterFramerate();
   static engine::Routine SlowerFramerate();
+
+  // The board's one commit of a move, whoever made it (the drag, the keyboard, and so the bot and
+  // the tutorial's player): the shift on the shuffled board, the drop sound, the board shown again,
+  // the game told (GameController::GridUpdated, with whether the picture changed), and the final
+  // order when the move solved the picture while dragging is allowed. A move of no steps (a release
+  // that moved nothing) is committed as well: the sound, the redraw and the report, no shift.
+  void CommitMove(const model::BoardMove& move);
+  // Replaces the board the player is moving (a tutorial step starts again); the game's kept moves
+  // start afresh from it.
+  void OverwriteShuffled(std::shared_ptr<const model::LevelDefinition> shuffled);
+  void OverwriteShuffled(const model::LevelDefinition& shuffled);
 
   bool IsInCorrectOrder() const;
   // The end-of-picture sequence: the win sound, level completed, the wobble, picture completed.

@@ -13,7 +13,6 @@
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
-#include "game/GameController.h"
 #include "model/Grid.h"
 
 namespace mavrel::board {
@@ -131,16 +130,8 @@ engine::Routine KeyboardCursor::SlideLine(bool isRow, int key, float delta) {
     moved = target;
     if (spent < SLIDE_SECONDS) co_yield engine::Wait::EndOfFrame();
   }
-  model::Grid previous = grid->shuffledGrid().Clone();
-  const int steps = delta < 0 ? 1 : -1;
-  if (isRow) grid->shuffledGrid().MoveRow(key, steps);
-  else grid->shuffledGrid().MoveColumn(key, steps);
-  audio::SoundManager::PlayDropTile();
-  grid->DisplayShuffled();
   sliding_ = false;
-  game::GameController::Instance().GridUpdated(grid->shuffledGrid(), previous);
-  if (game::Globals::touchEnabled && GridControllerBehaviour::Instance().IsInCorrectOrder())
-    GridControllerBehaviour::Instance().DisplayFinalOrder();
+  GridControllerBehaviour::Instance().CommitMove(model::BoardMove{!isRow, key, delta < 0 ? 1 : -1});
 }
 
 void KeyboardCursor::OnLateUpdate() {

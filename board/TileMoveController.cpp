@@ -11,7 +11,6 @@
 #include "engine/Particles.h"
 #include "engine/Physics.h"
 #include "engine/Scene.h"
-#include "game/GameController.h"
 #include "core/Globals.h"
 #include "input/InputEventUtils.h"
 #include "model/Grid.h"
@@ -125,27 +124,24 @@ void TileMoveController::ReleaseObject(const input::InputEventList& inputEvents)
   const TileSetup* tile = TouchedTile(inputEvents);
   GridController* grid = Controller();
   if (grid && (tile || selectionShown_) && isTouchingEnabled()) {
-    model::Grid previousGrid = grid->shuffledGrid().Clone();
-    audio::SoundManager::PlayDropTile();
-    UpdateGridByMovement();
-    grid->DisplayShuffled();
-    game::GameController::Instance().GridUpdated(grid->shuffledGrid(), previousGrid);
-  } else if (!isTouchingEnabled()) {
+    GridControllerBehaviour::Instance().CommitMove(DraggedMove());
+    ResetMovement();
+  } else {
     // Dragging was switched off under the finger: no step may be made any more.
-    PutLineBack();
+    if (!isTouchingEnabled()) PutLineBack();
+    ResetMovement();
+    if (isTouchingEnabled() && GridControllerBehaviour::IsInstantiated() &&
+        GridControllerBehaviour::Instance().IsInCorrectOrder())
+      GridControllerBehaviour::Instance().DisplayFinalOrder();
   }
-  ResetMovement();
-  if (isTouchingEnabled() && GridControllerBehaviour::IsInstantiated() &&
-      GridControllerBehaviour::Instance().IsInCorrectOrder())
-    GridControllerBehaviour::Instance().DisplayFinalOrder();
   EnableEmitter(false);
   util::FrameRateSetter::Low();
 }
 
-void TileMoveController::UpdateGridByMovement() {
+model::BoardMove TileMoveController::DraggedMove() const {
   GridController* grid = Controller();
-  if (isMovingRow) grid->UpdateShuffledGrid(true);
-  if (isMovingColumn) grid->UpdateShuffledGrid(false);
+  if (!grid || (!isMovingRow && !isMovingColumn)) return {};  // a press that moved no line
+  return grid->DraggedMove(isMovingRow);
 }
 
 void TileMoveController::ResetMovement() {

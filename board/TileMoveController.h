@@ -10,8 +10,10 @@
 #include <cstdint>
 
 #include "engine/Math.h"
-#include "core/FlowMessages.h"
+#include "core/PictureMessages.h"
+#include "core/PlayMessages.h"
 #include "input/TouchListener.h"
+#include "model/BoardRules.h"
 
 namespace mavrel::engine {
 class ParticleEmitter;
@@ -53,7 +55,8 @@ class TileMoveController : public input::TouchListener,
   bool IsMovingRow(engine::Vec2 deltaAfterStart) const;
   void MoveRow(const TileSetup& selectedTile, float deltaX);
   void MoveColumn(const TileSetup& selectedTile, float deltaY);
-  void UpdateGridByMovement();
+  // The move the drag amounts to on release (a move of no steps when no line was dragged).
+  model::BoardMove DraggedMove() const;
   void ResetMovement();
   // Puts back what this press showed on the board (its marked row and column, its moved line)
   // without a step: the board is shown again from its model.

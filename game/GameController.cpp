@@ -8,12 +8,16 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
+#include "game/TutorialAnimationController.h"
 #include "core/Globals.h"
 #include "core/SceneHooks.h"
 #include "model/Sequence.h"
 #include "progress/PuzzlePlayerStats.h"
 #include "core/TimeCardSize.h"
-#include "core/FlowMessages.h"
+#include "core/PictureMessages.h"
+#include "core/PlayMessages.h"
+#include "core/ProgressMessages.h"
+#include "core/SequenceMessages.h"
 
 namespace mavrel::game {
 
@@ -47,7 +51,9 @@ void GameController::OnUpdate() {
 
 void GameController::StartMode(std::shared_ptr<GameMode> mode) {
   gameMode_ = std::move(mode);
-  SceneHooks::Current().HideTutorialTouchBlocker();
+  // The tutorial's full-screen touch blocker goes.
+  if (TutorialAnimationController::IsInstantiated())
+    if (engine::Node* layer = TutorialAnimationController::Instance().touchDetectorFiller) layer->SetActive(false);
   if (GameMode* m = Mode("StartMode")) m->Start();
 }
 
@@ -97,9 +103,14 @@ void GameController::HurryUpTrickered() {
   if (GameMode* m = Mode("HurryUpTrickered")) m->OnHurryUp();
 }
 
-void GameController::GridUpdated(model::Grid& currentGrid, model::Grid& previousGrid) {
-  if (GameMode* m = Mode("GridUpdated")) m->OnGridUpdate(currentGrid, previousGrid);
-  if (gridUpdatedListener) gridUpdatedListener(currentGrid, previousGrid);
+void GameController::BoardStarted(const model::Grid& board) {
+  playedMoves_.push_back(model::BoardMoves::StartingFrom(board));
+}
+
+void GameController::GridUpdated(const model::Grid& currentGrid, const model::Grid& previousGrid,
+                                 const model::CommittedMove& move) {
+  if (!playedMoves_.empty()) playedMoves_.back().moves.push_back(move);
+  if (GameMode* m = Mode("GridUpdated")) m->OnGridUpdate(currentGrid, previousGrid, move);
 }
 
 void GameController::LevelDisplayed() {
@@ -158,6 +169,7 @@ void GameController::UI_FingerTrigger(bool isDown) {
 }
 
 void GameController::ListenStartSequence(model::Sequence&) {
+  playedMoves_.clear();
   if (GameMode* m = Mode("ListenStartSequence")) Broadcast<StartNextLevelMessage>(m->GetCurrentLevel());
 }
 

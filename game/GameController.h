@@ -9,23 +9,28 @@
 //                                 LevelDisplayed() after it is displayed, UseTimeCard(size)
 //   pause scene                   ResumeGame(), QuitLevel(), UI_ResetButton()
 //   loot-box opening scene        ReturnToLevelSelect() on exit
-//   board                         GridUpdated(current, previous), CorrectImageShown(shown)
-// Scene changes go through SceneHooks, achievements and vibration through PlatformHooks.
+//   board                         BoardStarted(board), GridUpdated(current, previous, move) (only from
+//                                 board::GridControllerBehaviour::CommitMove), CorrectImageShown(shown)
+// Scene changes go through SceneHooks (up to the screens); achievements and vibration are direct
+// calls down to services::TorvaneSocialManager and audio::VibrationManager.
 //
 // The forwarding operations need a running mode; without one they log a warning and do nothing.
 #pragma once
 
-#include <functional>
-
 #include <memory>
+#include <vector>
 
 #include "engine/Node.h"
 #include "game/GameMode.h"
 #include "core/GameModeType.h"
 #include "core/MessageBus.h"
 #include "core/SceneHooks.h"
-#include "core/FlowMessages.h"
+#include "core/PictureMessages.h"
+#include "core/PlayMessages.h"
+#include "core/ProgressMessages.h"
+#include "core/SequenceMessages.h"
 #include "core/TorvaneSingletonBehaviour.h"
+#include "model/PlayedMoves.h"
 
 namespace mavrel::model {
 class Grid;
@@ -78,7 +83,7 @@ class GameController : public TorvaneSingletonBehaviour<GameController>,
   // Steps the tutorial mode (no other mode gets a frame step).
   void OnUpdate() override;
 
-  // Keeps `mode` as the running mode, hides the tutorial touch blocker, starts the mode.
+  // Keeps `mode` as the running mode, hides the tutorial's touch blocker, starts the mode.
   void StartMode(std::shared_ptr<GameMode> mode);
   // A new game of the same mode.
   void RestartSequence();
@@ -95,10 +100,15 @@ class GameController : public TorvaneSingletonBehaviour<GameController>,
   void ResumeGame();
   void UseTimeCard(progress::TimeCardSize size);
   void HurryUpTrickered();
-  // The board after a completed drag, with a snapshot from before it.
-  void GridUpdated(model::Grid& currentGrid, model::Grid& previousGrid);
-  // Also told of every grid update, after the mode (developer scenes and tests watch the board here).
-  std::function<void(model::Grid&, model::Grid&)> gridUpdatedListener;
+  // A board was set up for play (a new picture, or the tutorial putting its step back): the game's
+  // kept moves go on with a new list that starts from it.
+  void BoardStarted(const model::Grid& board);
+  // The board after a committed move, with a snapshot from before it: the game keeps the move and
+  // tells the mode. Called only by the board's one commit (board::GridControllerBehaviour::CommitMove).
+  void GridUpdated(const model::Grid& currentGrid, const model::Grid& previousGrid, const model::CommittedMove& move);
+  // The moves of the game in play, a list per board it set up (the last one is in play); emptied
+  // when a game starts. Each list replayed onto its start gives the board as it stood after it.
+  const std::vector<model::BoardMoves>& PlayedMoves() const { return playedMoves_; }
   void LevelDisplayed();
   void CorrectImageShown(bool shown);
   // The running mode's sequence, or none.
@@ -141,6 +151,7 @@ class GameController : public TorvaneSingletonBehaviour<GameController>,
   // The running mode, or nullptr with a warning naming the operation.
   GameMode* Mode(const char* operation) const;
   std::shared_ptr<GameMode> gameMode_;
+  std::vector<model::BoardMoves> playedMoves_;
 };
 
 }  // namespace mavrel::game

@@ -12,6 +12,7 @@
 namespace mavrel::model {
 class Grid;
 class Sequence;
+struct CommittedMove;
 struct LevelShufflePair;
 }  // namespace mavrel::model
 namespace mavrel::progress {
@@ -52,10 +53,13 @@ class GameMode {
   virtual void OnTimeCardUsed(progress::TimeCardSize size) { (void)size; }
   // The clock's hurry-up warning fired.
   virtual void OnHurryUp() {}
-  // A drag was completed; `previousGrid` is a snapshot from before it.
-  virtual void OnGridUpdate(model::Grid& currentGrid, model::Grid& previousGrid) {
+  // A move was committed on the board (GameController::GridUpdated); `previousGrid` is a snapshot
+  // from before it, and `move` says whether it changed the picture.
+  virtual void OnGridUpdate(const model::Grid& currentGrid, const model::Grid& previousGrid,
+                            const model::CommittedMove& move) {
     (void)currentGrid;
     (void)previousGrid;
+    (void)move;
   }
   virtual void OnGameSceneVisible() {}
   // The shuffle animation is over and play begins.

@@ -4,15 +4,18 @@
 #include <cmath>
 #include <exception>
 
-#include "core/FlowMessages.h"
+#include "core/PictureMessages.h"
+#include "core/SequenceMessages.h"
 #include "core/MoveModeMessages.h"
-#include "core/PlatformHooks.h"
+#include "services/AchievementKeys.h"
+#include "services/TorvaneSocialManager.h"
 #include "core/SceneHooks.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
 #include "game/GameController.h"
 #include "game/GameModeState.h"
+#include "model/PlayedMoves.h"
 #include "model/ChallengeList.h"
 #include "model/LevelLoader.h"
 #include "model/Sequence.h"
@@ -199,8 +202,9 @@ std::vector<LootBoxType> MoveChallengeGameMode::GetLevelReward(int level) const 
 
 void MoveChallengeGameMode::SaveGame() { GameModeState::SaveActiveGame(*this, board_); }
 
-void MoveChallengeGameMode::OnGridUpdate(model::Grid& currentGrid, model::Grid& previousGrid) {
-  if (ended_ || !selectedSequence || currentGrid.IsInSameOrder(previousGrid)) return;
+void MoveChallengeGameMode::OnGridUpdate(const model::Grid& currentGrid, const model::Grid&,
+                                         const model::CommittedMove& move) {
+  if (ended_ || !selectedSequence || !move.changed) return;
   ++selectedSequence->userMoves;
   board_ = currentGrid.Clone();
   engine::Prefs::Transaction transaction;  // the move and its saved game reach the file together
@@ -238,14 +242,15 @@ void MoveChallengeGameMode::RecordEnd(bool won) {
     PuzzlePlayerStats::GiveLootBoxes(reward);
   }
   if (!won) return;
-  PlatformHooks& platform = PlatformHooks::Current();
-  if (selectedSequence && selectedSequence->GetMovesLeft() == 0) platform.UnlockAchievement(AchievementNames::PASS_LEVEL_ON_LAST_MOVE);
-  platform.UnlockAchievement(rules_.achievement);
+  using services::TorvaneSocialManager;
+  if (selectedSequence && selectedSequence->GetMovesLeft() == 0)
+    TorvaneSocialManager::UnlockAchievement(services::AchievementKeys::PASS_LEVEL_ON_LAST_MOVE);
+  TorvaneSocialManager::UnlockAchievement(rules_.achievement);
   int passedOthers = 0;
   for (progress::IntStat* flag : {&PuzzlePlayerStats::passed20Moves, &PuzzlePlayerStats::passed50Moves,
                                   &PuzzlePlayerStats::passed100Moves})
     if (flag != &Passed() && flag->IsActivated()) ++passedOthers;
-  if (passedOthers == 2) platform.UnlockAchievement(AchievementNames::PASS_ALL_MOVE_CHALLENGES);
+  if (passedOthers == 2) TorvaneSocialManager::UnlockAchievement(services::AchievementKeys::PASS_ALL_MOVE_CHALLENGES);
 }
 
 void MoveChallengeGameMode::OnPictureComplete() {

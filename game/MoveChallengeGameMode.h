@@ -84,7 +84,8 @@ class MoveChallengeGameMode : public GameMode, public PersistGameMode {
   // The moves ran out: the game ends with the boxes earned so far.
   void OnGameFailed() override;
   // A drag that changed the board costs a move and is saved at once; one that did not is free.
-  void OnGridUpdate(model::Grid& currentGrid, model::Grid& previousGrid) override;
+  void OnGridUpdate(const model::Grid& currentGrid, const model::Grid& previousGrid,
+                    const model::CommittedMove& move) override;
   // The earned boxes shown, and the saved game (re)written and marked running.
   void OnGameSceneVisible() override;
 

@@ -45,7 +45,8 @@ class NormalGameMode : public GameMode {
   // One card of that size less (the clock adds the seconds) and the card's sound.
   void OnTimeCardUsed(progress::TimeCardSize size) override;
   // A drag that changed the board counts as a move (the board shows the moves made).
-  void OnGridUpdate(model::Grid& currentGrid, model::Grid& previousGrid) override;
+  void OnGridUpdate(const model::Grid& currentGrid, const model::Grid& previousGrid,
+                    const model::CommittedMove& move) override;
 
   // Moves to the next picture and returns it.
   model::LevelShufflePair& LoadNextPicture();

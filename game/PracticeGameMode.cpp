@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "core/SceneHooks.h"
+#include "model/PlayedMoves.h"
 #include "model/Grid.h"
 #include "model/LevelLoader.h"
 #include "model/Sequence.h"
@@ -31,8 +32,8 @@ model::LevelShufflePair PracticeGameMode::GetNextLevel() {
                                  model::LevelLoader::GetRandomShuffle(number));
 }
 
-void PracticeGameMode::OnGridUpdate(model::Grid& currentGrid, model::Grid& previousGrid) {
-  if (selectedSequence && !currentGrid.IsInSameOrder(previousGrid)) ++selectedSequence->userMoves;
+void PracticeGameMode::OnGridUpdate(const model::Grid&, const model::Grid&, const model::CommittedMove& move) {
+  if (selectedSequence && move.changed) ++selectedSequence->userMoves;
 }
 
 void PracticeGameMode::OnPictureSolved() {

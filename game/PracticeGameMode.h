@@ -25,7 +25,8 @@ class PracticeGameMode : public GameMode {
   // At the solving move: one more picture solved in practice.
   void OnPictureSolved() override;
   // A drag that changed the board counts as a move (the game screen shows the moves made).
-  void OnGridUpdate(model::Grid& currentGrid, model::Grid& previousGrid) override;
+  void OnGridUpdate(const model::Grid& currentGrid, const model::Grid& previousGrid,
+                    const model::CommittedMove& move) override;
   void OnPictureComplete() override { OnGameComplete(); }
   // The solve counted (if it was not told first); the mode menu becomes the navigation root.
   void OnGameComplete() override;

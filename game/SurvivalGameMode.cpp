@@ -4,13 +4,15 @@
 #include <limits>
 #include <numeric>
 
-#include "core/FlowMessages.h"
+#include "core/PictureMessages.h"
+#include "core/SequenceMessages.h"
 #include "core/SceneHooks.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "game/GameController.h"
+#include "model/PlayedMoves.h"
 #include "model/ChallengeList.h"
 #include "model/Grid.h"
 #include "model/LevelLoader.h"
@@ -89,8 +91,8 @@ model::LevelShufflePair& SurvivalGameMode::LoadNextPicture() {
   return currentLevel;
 }
 
-void SurvivalGameMode::OnGridUpdate(model::Grid& currentGrid, model::Grid& previousGrid) {
-  if (selectedSequence && !currentGrid.IsInSameOrder(previousGrid)) ++selectedSequence->userMoves;
+void SurvivalGameMode::OnGridUpdate(const model::Grid&, const model::Grid&, const model::CommittedMove& move) {
+  if (selectedSequence && move.changed) ++selectedSequence->userMoves;
 }
 
 void SurvivalGameMode::OnPictureSolved() {

@@ -34,7 +34,8 @@ class SurvivalGameMode : public GameMode {
   void OnPictureSolved() override;
   // 10 seconds more, the next (harder) picture, and the boxes earned so far shown.
   // A drag that changed the board counts as a move (the game screen shows the moves made).
-  void OnGridUpdate(model::Grid& currentGrid, model::Grid& previousGrid) override;
+  void OnGridUpdate(const model::Grid& currentGrid, const model::Grid& previousGrid,
+                    const model::CommittedMove& move) override;
   void OnPictureComplete() override;
   void OnGameComplete() override {}
   void OnPictureFailed() override { OnGameFailed(); }

@@ -145,7 +145,8 @@ class TutorialGameMode : public GameMode {
   // The tutorial's layer shown (again); drags refused again when the current hint refuses them.
   void OnGameSceneVisible() override;
   void AfterShuffle() override { DisplayTutorialAnimation(); }
-  void OnGridUpdate(model::Grid& currentGrid, model::Grid& previousGrid) override;
+  void OnGridUpdate(const model::Grid& currentGrid, const model::Grid& previousGrid,
+                    const model::CommittedMove& move) override;
   // At the move that solves the last stage: the finish is recorded.
   void OnPictureSolved() override;
   // The stage is solved: the next one slides in, or the tutorial is finished.

@@ -107,6 +107,27 @@ constexpr void ApplyMove(int size, const BoardMove& move, CellAt&& cellAt) {
   }
 }
 
+// Whether a move changes what a board of side `size` shows, as the order test sees it: true when a
+// picture part of the moved line lands where another type number stood, so that the board after
+// the move is no longer in the order of the board before (IsInOrder with the board before as the
+// target). Only the moved line is read; `boardAt(row, column)` returns the type number there (an
+// empty slot answers 0), and the move's line must lie on the board.
+template <typename BoardAt>
+constexpr bool MoveChangesPicture(int size, const BoardMove& move, BoardAt&& boardAt) {
+  const int places = move.Places(size);
+  if (places == 0) return false;
+  auto typeAt = [&](int place) {
+    BoardSlot slot = move.SlotAt(place);
+    return boardAt(slot.row, slot.column);
+  };
+  for (int place = 0; place < size; ++place) {
+    const int here = typeAt(place);
+    // After the move `place` holds what stood `places` before it along the line.
+    if (IsPicturePart(here) && typeAt(ShiftedPlace(place, size - places, size)) != here) return true;
+  }
+  return false;
+}
+
 // The order test on any pair of boards: true when every slot of the target (side `size`) that holds
 // a picture part holds a tile of that same type number on the board. Target background is a
 // wildcard, whatever the board shows there, and tiles of equal type number are interchangeable,

@@ -43,6 +43,19 @@ Grid Grid::FromLevel(std::shared_ptr<const LevelDefinition> levelDefinition) {
   return grid;
 }
 
+Grid Grid::FromTypeNumbers(int size, const std::vector<int>& typeNumbers) {
+  Grid grid(size);
+  if (typeNumbers.size() != static_cast<size_t>(size) * size)
+    throw std::invalid_argument("a board of size " + std::to_string(size) + " needs " + std::to_string(size * size) +
+                                " type numbers, not " + std::to_string(typeNumbers.size()));
+  std::vector<GridTile> tiles;
+  tiles.reserve(typeNumbers.size());
+  for (int r = 0; r < size; ++r)
+    for (int c = 0; c < size; ++c) tiles.emplace_back(r, c, typeNumbers[static_cast<size_t>(r * size + c)]);
+  grid.Initialize(tiles);
+  return grid;
+}
+
 void Grid::addToGrid(std::unique_ptr<GridTile> gridTile) {
   const GridTile* tile = gridTile.get();
   Line& row = rows_[tile->row];
@@ -115,6 +128,13 @@ void Grid::ShiftItems(std::vector<Line>& moving, std::vector<Line>& updating, co
     }
     other[move.index] = tile;
   }
+}
+
+bool Grid::MoveChangesPicture(const BoardMove& move) const {
+  if (!move.Fits(size_))
+    throw std::out_of_range(std::string(move.column ? "column " : "row ") + std::to_string(move.index) +
+                            " is outside a board of size " + std::to_string(size_));
+  return model::MoveChangesPicture(size_, move, [&](int row, int column) { return TypeNumberAt(row, column); });
 }
 
 bool Grid::IsInSameOrder(const Grid& targetGrid) const {

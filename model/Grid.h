@@ -46,6 +46,9 @@ class Grid {
   Grid& Initialize(std::shared_ptr<const LevelDefinition> levelDefinition);
   // A new board of the definition's size, initialised from it.
   static Grid FromLevel(std::shared_ptr<const LevelDefinition> levelDefinition);
+  // A new board of side `size` with a tile of each type number, row by row (as TypeNumbers gives
+  // them); throws std::invalid_argument when there are not size * size of them.
+  static Grid FromTypeNumbers(int size, const std::vector<int>& typeNumbers);
 
   // A deep copy: shares no tile with this board and has no level definition.
   Grid Clone() const;
@@ -59,6 +62,11 @@ class Grid {
   // Applies one move of the board's rules (a row or a column, as MoveRow and MoveColumn do); allocates
   // nothing. Throws std::out_of_range when the move's line is outside the board.
   void Apply(const BoardMove& move);
+
+  // Whether applying the move would change the picture this board shows (MoveChangesPicture: a
+  // picture part of the line would land where another stood); reads the moved line only. Throws
+  // std::out_of_range when the move's line is outside the board.
+  bool MoveChangesPicture(const BoardMove& move) const;
 
   // True when this board shows the target's picture: every target tile with a type number above 0
   // finds a tile of the same type number at its place here. Background tiles of the target are

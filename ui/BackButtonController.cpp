@@ -12,7 +12,7 @@
 #include "ui/menus/MoveChallengeSelectScene.h"
 #include "ui/kit/ConfirmDialog.h"
 #include "ui/pause/PauseScene.h"
-#include "core/FlowMessages.h"
+#include "core/PlayMessages.h"
 
 namespace mavrel::ui {
 

@@ -14,6 +14,7 @@
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/SpriteRenderer.h"
+#include "tests/support/model/PlayedBoards.h"
 #include "model/Grid.h"
 #include "model/LevelDefinition.h"
 #include "tests/app/PlayedGame.h"
@@ -28,7 +29,11 @@ namespace {
 constexpr int ROW = 2;
 
 struct InterruptedDrag : apptest::PlayedGame {
-  std::vector<std::vector<int>> updates;  // the board after each drag the game was told of
+  size_t updatesFrom = 0;  // the game's kept moves before the watch began
+  // The board after each drag the game was told of since then, from its kept moves.
+  std::vector<std::vector<int>> Updates() const {
+    return testsupport::BoardsAfterEachMove(game::GameController::Instance().PlayedMoves(), updatesFrom);
+  }
   std::vector<std::vector<engine::Vec3>> rest;  // where each tile of the board rests, by row and column
   std::vector<int> before;  // the board when the test took over
 
@@ -41,9 +46,7 @@ struct InterruptedDrag : apptest::PlayedGame {
     bot->SetEnabled(false);
     Frames(3);
     ASSERT_FALSE(scene->input().mouse.held[0]);
-    game::GameController::Instance().gridUpdatedListener = [this](model::Grid& now, model::Grid&) {
-      updates.push_back(now.TypeNumbers());
-    };
+    updatesFrom = testsupport::KeptMoveCount(game::GameController::Instance().PlayedMoves());
     before = Grid().shuffledGrid().TypeNumbers();
     rest.clear();
     for (int r = 0; r < 4; ++r) {
@@ -150,21 +153,21 @@ TEST_F(InterruptedDrag, TheLineComesToRestOnWholeTilesAndAStepCountsAsAMove) {
     ASSERT_EQ(Shown(), "GameRootScene");
     Frames(5);
     ExpectAtRest("after the drag");
-    EXPECT_EQ(updates, std::vector<std::vector<int>>{expected}) << "the drag counts once, as one step";
+    EXPECT_EQ(Updates(), std::vector<std::vector<int>>{expected}) << "the drag counts once, as one step";
     EXPECT_EQ(Grid().shuffledGrid().TypeNumbers(), expected);
     // The board takes the next drag as usual.
-    updates.clear();
+    updatesFrom = testsupport::KeptMoveCount(game::GameController::Instance().PlayedMoves());
     const Vec2 from = TileAt(ROW, 1), by = OneTileRight(ROW);
     const std::vector<int> next = Shifted(1);
     Hand(from, true);
     for (int i = 1; i <= 8; ++i) Hand(from + by * (i / 8.0f), true);
     Hand(from + by, false);
     Frames(5);
-    EXPECT_EQ(updates, std::vector<std::vector<int>>{next}) << "the next drag moves the row once more";
+    EXPECT_EQ(Updates(), std::vector<std::vector<int>>{next}) << "the next drag moves the row once more";
     ExpectAtRest("after the next drag");
     // The next case plays a new game.
     Stop();
-    updates.clear();
+    updatesFrom = 0;
     apptest::GameStart start;
     start.audio = &audio;
     start.device = &device;
@@ -184,7 +187,7 @@ TEST_F(InterruptedDrag, TheClockRunningOutSendsTheLineBackWithoutAMove) {
   ExpectAtRest("while the finger is still down");
   Hand(from + by, false);
   Frames(5);
-  EXPECT_TRUE(updates.empty());
+  EXPECT_TRUE(Updates().empty());
   EXPECT_EQ(Grid().shuffledGrid().TypeNumbers(), before);
   ExpectAtRest("after the release");
 }
@@ -197,7 +200,7 @@ TEST_F(InterruptedDrag, AStepThatSolvesThePictureAtThePauseWaitsForTheResume) {
   target.MoveRow(ROW, -1);
   std::string text;
   for (int n : target.TypeNumbers()) text += (text.empty() ? "" : ",") + std::to_string(n);
-  Grid().OverwriteShuffled(model::LevelDefinition(1, text));
+  board::GridControllerBehaviour::Instance().OverwriteShuffled(model::LevelDefinition(1, text));
   ASSERT_FALSE(Grid().IsInCorrectOrder());
   const int picture = Sequence()->currentState;
   const board::GridController* shownBoard = &Grid();
@@ -207,7 +210,7 @@ TEST_F(InterruptedDrag, AStepThatSolvesThePictureAtThePauseWaitsForTheResume) {
   for (int i = 1; i <= 6; ++i) Hand(from + by * (i / 6.0f), true);
   Hand(from + by, true, true);  // Escape
   Hand(from + by, false);
-  ASSERT_EQ(updates.size(), 1u);
+  ASSERT_EQ(Updates().size(), 1u);
   EXPECT_TRUE(Grid().IsInCorrectOrder());
   for (int i = 0; i < 3 * 60; ++i) {
     Frame();

@@ -13,6 +13,7 @@
 #include "core/Globals.h"
 #include "engine/ui/UiFocus.h"
 #include "game/TutorialGameMode.h"
+#include "model/PlayedMoves.h"
 #include "model/Solver.h"
 #include "progress/PuzzlePlayerStats.h"
 #include "tests/app/PlayedGame.h"
@@ -162,6 +163,31 @@ TEST_F(Keyboard, AKeyboardPlayerStartsASequenceSolvesAPictureAndPauses) {
   ASSERT_TRUE(TabTo("ResumeButton"));
   PressKey(Key::Enter);
   EXPECT_EQ(Shown(), "GameRootScene");
+}
+
+// The keyboard's slides are kept as the drags are: one move a slide, from the picture's shuffle,
+// replaying to the board as it stands, and counted as the game counts them.
+TEST_F(Keyboard, TheSlidesAreKeptAsMovesThatReplayToTheBoard) {
+  PastTheTutorial();
+  ASSERT_TRUE(RunUntil([this] { return Shown() == "GameRootScene" && game::Globals::touchEnabled; }, 60)) << Shown();
+  bot->SetEnabled(false);
+  Seconds(0.3);
+  auto sequence = Sequence();
+  const int movesBefore = sequence->userMoves;
+  board::GridController* grid = board::GridControllerBehaviour::Instance().gridController();
+  const std::vector<int> start = grid->shuffledGrid().TypeNumbers();
+  // Two lines out and back again, a tile at a time: the board ends where it started, unsolved.
+  const model::BoardMove moves[] = {{false, 1, 1}, {true, 2, 2}, {true, 2, -2}, {false, 1, -1}};
+  size_t slides = 0;
+  for (const model::BoardMove& move : moves) {
+    ASSERT_NO_FATAL_FAILURE(Play(move));
+    slides += static_cast<size_t>(std::abs(move.SignedSteps(4)));
+  }
+  const model::BoardMoves& kept = game::GameController::Instance().PlayedMoves().back();
+  EXPECT_EQ(kept.start, start) << "the list starts from the picture's shuffle";
+  EXPECT_EQ(kept.moves.size(), slides) << "one kept move a slide";
+  EXPECT_EQ(kept.Replay().TypeNumbers(), grid->shuffledGrid().TypeNumbers());
+  EXPECT_EQ(sequence->userMoves - movesBefore, kept.ChangingCount()) << "the moves counted are the kept ones that changed";
 }
 
 TEST_F(Keyboard, EscapeOnTheModeMenuAsksBeforeQuitting) {

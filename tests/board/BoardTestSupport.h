@@ -24,8 +24,10 @@
 #include "engine/platform/headless/Replay.h"
 #include "game/GameController.h"
 #include "core/Globals.h"
-#include "core/FlowMessages.h"
+#include "core/PictureMessages.h"
+#include "core/PlayMessages.h"
 #include "input/InputHandler.h"
+#include "tests/support/model/PlayedBoards.h"
 #include "model/LevelDefinition.h"
 #include "model/LevelShufflePair.h"
 
@@ -99,7 +101,20 @@ struct BoardScene : ::testing::Test {
   engine::Camera* camera = nullptr;
   MessageRecorder* recorder = nullptr;
   board::Board board;
-  std::vector<std::string> gridUpdates;  // the shuffled board after every handled release
+  size_t gridUpdatesFrom = 0;  // the kept moves before the last ClearGridUpdates
+
+  // The shuffled board after every commit since the last ClearGridUpdates, read back from the
+  // game's kept moves.
+  std::vector<std::string> GridUpdates() const {
+    std::vector<std::string> boards;
+    for (const std::vector<int>& board : testsupport::BoardsAfterEachMove(controller->PlayedMoves(), gridUpdatesFrom)) {
+      std::string out;
+      for (int v : board) out += (out.empty() ? "" : ",") + std::to_string(v);
+      boards.push_back(out);
+    }
+    return boards;
+  }
+  void ClearGridUpdates() { gridUpdatesFrom = testsupport::KeptMoveCount(controller->PlayedMoves()); }
 
   void SetUp() override {
     engine::Random::Seed(7);
@@ -114,7 +129,6 @@ struct BoardScene : ::testing::Test {
     scene.SetMainCamera(camera);
     engine::Node& gc = root.AddChild("GameController");
     controller = &gc.AddComponent<game::GameController>();
-    controller->gridUpdatedListener = [this](model::Grid& current, model::Grid&) { gridUpdates.push_back(Text(current)); };
     recorder = &gc.AddComponent<MessageRecorder>();
     inputHandler = &gc.AddComponent<input::InputHandler>();
     inputHandler->ObjectDetectorType = input::NodeDetectorTypes::RAYCAST3D;

@@ -7,7 +7,7 @@
 
 #include "BoardTestSupport.h"
 #include "engine/Particles.h"
-#include "core/FlowMessages.h"
+#include "core/PlayMessages.h"
 
 using namespace mavrel;
 using boardtest::BoardScene;
@@ -84,8 +84,8 @@ TEST_F(DragScene, AWholeSolveByDragsUpdatesTheBoardAfterEachReleaseAndCompletesI
   for (size_t i = 0; i < std::size(solve); ++i) {
     DragAndRelease(solve[i].row, solve[i].column, solve[i].dx, solve[i].dy);
     releases.push_back(scene.time().frameCount);
-    ASSERT_EQ(gridUpdates.size(), i + 1);
-    EXPECT_EQ(gridUpdates[i], expected[i]) << "after release " << i;
+    ASSERT_EQ(GridUpdates().size(), i + 1);
+    EXPECT_EQ(GridUpdates()[i], expected[i]) << "after release " << i;
     EXPECT_EQ(boardtest::Text(Grid().shuffledGrid()), expected[i]);
     if (i + 1 < std::size(solve)) {
       EXPECT_EQ(recorder->Find("LevelCompleted"), nullptr) << "completed too early";
@@ -150,11 +150,11 @@ TEST_F(DragScene, AReleaseTurnsTheDragIntoWholeStepsAndTheFirstClearMoveFixesThe
     StartPicture(DISTINCT, DISTINCT);
     // A solved start would complete on the first release; keep it out of the way.
     game::Globals::touchEnabled = true;
-    gridUpdates.clear();
+    ClearGridUpdates();
     Play(k.replay);
     PlayOut(3);
-    ASSERT_EQ(gridUpdates.size(), 1u);
-    EXPECT_EQ(gridUpdates[0], k.after);
+    ASSERT_EQ(GridUpdates().size(), 1u);
+    EXPECT_EQ(GridUpdates()[0], k.after);
     // Every tile rests at its place again after the release, unmarked.
     for (int r = 0; r < 4; ++r)
       for (int c = 0; c < 4; ++c)
@@ -200,7 +200,7 @@ TEST_F(DragScene, SwitchingTouchOffMidDragEndsItWithoutChangingTheBoard) {
   ASSERT_GT(std::fabs(Grid().rows()->Get(1)[1].LocalPosition().x - rest), 0.1f) << "the line is out";
   game::Globals::touchEnabled = false;
   PlayOut(3);
-  EXPECT_TRUE(gridUpdates.empty());
+  EXPECT_TRUE(GridUpdates().empty());
   EXPECT_EQ(boardtest::Text(Grid().shuffledGrid()), "4,1,2,3,5,6,7,8,9,10,11,12,13,14,15,16");
   // No step may be made any more: the line goes back to its place, so the board shows its model.
   for (int c = 0; c < 4; ++c)
@@ -214,7 +214,7 @@ TEST_F(DragScene, SwitchingTouchOffMidDragEndsItWithoutChangingTheBoard) {
   Play(Drag(1, 1, 1, 0));
   PlayOut(2);
   EXPECT_TRUE(capture.Has(LogLevel::Info, "Touch not enabled"));
-  EXPECT_TRUE(gridUpdates.empty());
+  EXPECT_TRUE(GridUpdates().empty());
 }
 
 TEST_F(DragScene, TimeUpForgetsTheDragWithoutTouchingTheBoard) {
@@ -234,7 +234,7 @@ TEST_F(DragScene, TimeUpForgetsTheDragWithoutTouchingTheBoard) {
   // A failed sequence switches dragging off as well; what the finger does next changes nothing.
   game::Globals::touchEnabled = false;
   PlayOut(3);
-  EXPECT_TRUE(gridUpdates.empty());
+  EXPECT_TRUE(GridUpdates().empty());
   EXPECT_EQ(boardtest::Text(Grid().shuffledGrid()), "4,1,2,3,5,6,7,8,9,10,11,12,13,14,15,16");
 }
 
@@ -245,10 +245,10 @@ TEST_F(DragScene, ABoardPutBackMidDragForgetsTheDrag) {
   Play(SlowDragRight(2, 2));
   Step(5);
   ASSERT_GE(board.tileMoveController->rowIndex, 0);
-  Grid().OverwriteShuffled(model::LevelDefinition(1, "2,1,3,4,5,6,7,8,9,10,11,12,13,14,15,16"));
+  board.gridControllerBehaviour->OverwriteShuffled(model::LevelDefinition(1, "2,1,3,4,5,6,7,8,9,10,11,12,13,14,15,16"));
   PlayOut(3);
-  ASSERT_EQ(gridUpdates.size(), 1u);
-  EXPECT_EQ(gridUpdates.back(), "2,1,3,4,5,6,7,8,9,10,11,12,13,14,15,16") << "the release moved nothing";
+  ASSERT_EQ(GridUpdates().size(), 1u);
+  EXPECT_EQ(GridUpdates().back(), "2,1,3,4,5,6,7,8,9,10,11,12,13,14,15,16") << "the release moved nothing";
   for (int c = 0; c < 4; ++c)
     EXPECT_NEAR(Grid().rows()->Get(2)[static_cast<size_t>(c)].LocalPosition().x,
                 Grid().rows()->Get(3)[static_cast<size_t>(c)].LocalPosition().x, 1e-4f)

@@ -6,7 +6,7 @@
 #include "BoardTestSupport.h"
 #include "board/GridUtils.h"
 #include "board/PoolSetup.h"
-#include "core/FlowMessages.h"
+#include "core/PictureMessages.h"
 #include "engine/SpriteRenderer.h"
 
 using namespace mavrel;
@@ -49,8 +49,9 @@ TEST_F(BoardScene, AReleasedDragShiftsTheModelByItsWholeSteps) {
     Grid().InitMovement(k.row, k.key);
     Grid().Move(k.delta * 0.5f);
     Grid().Move(k.delta * 0.5f);
-    Grid().UpdateShuffledGrid(k.row);
-    EXPECT_EQ(boardtest::Text(Grid().shuffledGrid()), k.after) << (k.row ? "row " : "column ") << k.key << " by " << k.delta;
+    model::Grid moved = Grid().shuffledGrid().Clone();
+    moved.Apply(Grid().DraggedMove(k.row));
+    EXPECT_EQ(boardtest::Text(moved), k.after) << (k.row ? "row " : "column ") << k.key << " by " << k.delta;
   }
 }
 

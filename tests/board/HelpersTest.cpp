@@ -17,7 +17,7 @@
 #include "engine/SpriteRenderer.h"
 #include "model/LevelLoader.h"
 #include "progress/LootReceivedFromMode.h"
-#include "tests/support/StubGameMode.h"
+#include "tests/support/game/StubGameMode.h"
 
 using namespace mavrel;
 using boardtest::BoardScene;
@@ -65,9 +65,9 @@ TEST_F(BoardScene, HintTilesShowTheTargetUnderTheBoardUntilItIsSolved) {
   StartPicture(TARGET, SHUFFLE);
   EXPECT_EQ(board.hintTilePool->GetUsedCount(), 16);
   board.gridControllerBehaviour->displayHintTile = true;
-  Grid().shuffledGrid().MoveRow(1, 1);
+  ASSERT_TRUE(game::Globals::touchEnabled);
+  board.gridControllerBehaviour->CommitMove({false, 1, 1});  // the solving move: the final order follows
   ASSERT_TRUE(Grid().IsInCorrectOrder());
-  board.gridControllerBehaviour->DisplayFinalOrder();
   EXPECT_EQ(board.hintTilePool->GetUsedCount(), 0);
 
   board.gridControllerBehaviour->displayHintTile = false;

@@ -15,6 +15,7 @@
 #include "core/MoveModeMessages.h"
 #include "engine/Resources.h"
 #include "game/MoveChallengeModes.h"
+#include "model/PlayedMoves.h"
 #include "model/Grid.h"
 #include "model/Solver.h"
 #include "progress/LootBoxIndicator.h"
@@ -100,11 +101,13 @@ class ChallengeTest : public FlowTest {
     controller->Broadcast<StartGameMessage>();
   }
 
-  // One drag of the hand: the board after it goes to the controller with a snapshot from before.
+  // One drag of the hand, committed as the board commits it: the board after it goes to the
+  // controller with a snapshot from before and whether it changed the picture.
   void Drag(const model::BoardMove& move) {
     model::Grid before = grid.Clone();
+    const model::CommittedMove committed{move, grid.MoveChangesPicture(move)};
     grid.Apply(move);
-    controller->GridUpdated(grid, before);
+    controller->GridUpdated(grid, before, committed);
   }
 
   // Solves the shown shape, then answers as the board does: level completed at once, picture

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "FlowTestSupport.h"
+#include "model/PlayedMoves.h"
 #include "model/Grid.h"
 #include "core/TimeCardSize.h"
-#include "core/FlowMessages.h"
+#include "core/PictureMessages.h"
+#include "core/PlayMessages.h"
 
 using namespace mavrel;
 using namespace mavrel::game;
@@ -37,7 +39,9 @@ class CountingMode : public GameMode {
   std::shared_ptr<model::Sequence> GetSelectedSequence() const override { return selectedSequence; }
   void OnTimeCardUsed(progress::TimeCardSize) override { trace.push_back("OnTimeCardUsed"); }
   void OnHurryUp() override { trace.push_back("OnHurryUp"); }
-  void OnGridUpdate(model::Grid&, model::Grid&) override { trace.push_back("OnGridUpdate"); }
+  void OnGridUpdate(const model::Grid&, const model::Grid&, const model::CommittedMove&) override {
+    trace.push_back("OnGridUpdate");
+  }
   void OnGameSceneVisible() override { trace.push_back("OnGameSceneVisible"); }
   void AfterShuffle() override { trace.push_back("AfterShuffle"); }
   void CorrectImageShown(bool shown) override { trace.push_back(shown ? "CorrectImageShown 1" : "CorrectImageShown 0"); }
@@ -92,7 +96,7 @@ TEST_F(FlowTest, ForwardsTheBoardAndButtonsToTheMode) {
   EXPECT_EQ(board->built, (Trace{"1-1"}));
   controller->Broadcast<StartGameMessage>();
   model::Grid a(2), b(2);
-  controller->GridUpdated(a, b);
+  controller->GridUpdated(a, b, {});
   controller->UI_FingerTrigger(true);
   controller->UI_FingerTrigger(false);
   controller->CorrectImageShown(true);
@@ -124,7 +128,7 @@ TEST_F(FlowTest, OnlyTheTutorialGetsAFrameStep) {
 TEST_F(FlowTest, WithoutAModeForwardingDoesNothingButWarn) {
   LogCapture log;
   model::Grid a(2), b(2);
-  controller->GridUpdated(a, b);
+  controller->GridUpdated(a, b, {});
   controller->Broadcast<StartGameMessage>();
   controller->Broadcast<PictureCompletedMessage>();
   controller->RestartSequence();

@@ -103,9 +103,10 @@ class Tutorial : public FlowTest {
   // A completed drag of `move` on the board as it stands; whether the board was put back.
   bool Drag(model::BoardMove move) {
     model::Grid before = board_.Clone();
+    const model::CommittedMove committed{move, board_.MoveChangesPicture(move)};
     board_.Apply(move);
     scenes.calls.clear();
-    controller->GridUpdated(board_, before);
+    controller->GridUpdated(board_, before, committed);
     for (const std::string& call : scenes.calls) {
       if (call.rfind("OverwriteShuffledBoard ", 0) != 0) continue;
       board_ = Board(call.substr(23));
@@ -167,7 +168,7 @@ TEST_F(Tutorial, StartsWithTheFirstStageOfPictureThreeOnAnEndlessClock) {
   EXPECT_TRUE(mode->GetSelectedSequence()->lootDownGrade);
   EXPECT_EQ(clockText->text, "--");
   EXPECT_EQ(scenes.calls, (Trace{"EnableTimeCardButtons 1", "EnableTimeCardButtons 0", "ActivateShapeCounter 0",
-                                 "EnableTimeCardButtons 1", "HideTutorialTouchBlocker"}));
+                                 "EnableTimeCardButtons 1"}));
   EXPECT_TRUE(hints->touchDetectorFiller->ActiveSelf()) << "the layer shows with the game scene";
   EXPECT_FALSE(hints->tutorial4_1Filler->ActiveSelf());
   EXPECT_FALSE(hints->tutorial4_3Filler->ActiveSelf());
@@ -343,7 +344,7 @@ TEST_F(Tutorial, FinishingCompletesTheFirstSequenceUnlocksTheSecondAndGivesAWood
   ASSERT_FALSE(Drag({false, 2, 2}));
   Solved();
   EXPECT_EQ(recorder->trace, (Trace{"UnlockSequence 2", "SequenceCompleted 1"}));
-  EXPECT_EQ(platform.achievements, (Trace{"PASS_TUTORIAL"}));
+  EXPECT_EQ(platform.Achievements(), (Trace{"PASS_TUTORIAL"}));
   EXPECT_TRUE(PPS::sequenceCompleted.IsActivated(1));
   EXPECT_TRUE(PPS::sequenceUnlockState.IsActivated(2));
   EXPECT_EQ(scorePanel->boxes.back(), (std::vector<LootBoxType>{LootBoxType::CHEAP}));

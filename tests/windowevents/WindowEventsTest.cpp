@@ -34,6 +34,7 @@
 #include "engine/platform/sdl/SdlDeviceServices.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "game/GameController.h"
+#include "tests/support/model/PlayedBoards.h"
 #include "model/Grid.h"
 #include "model/Sequence.h"
 #include "progress/PuzzlePlayerStats.h"
@@ -73,7 +74,11 @@ class WindowEvents : public ::testing::Test {
   std::unique_ptr<engine::Application> application;
   devtools::AutoplayBot* bot = nullptr;
   SDL_Window* sdlWindow = nullptr;
-  std::vector<std::vector<int>> updates;  // the board after each drag the game was told of
+  size_t updatesFrom = 0;  // the game's kept moves before the watch began
+  // The board after each drag the game was told of since then, from its kept moves.
+  std::vector<std::vector<int>> Updates() const {
+    return testsupport::BoardsAfterEachMove(game::GameController::Instance().PlayedMoves(), updatesFrom);
+  }
   std::vector<std::vector<engine::Vec3>> rest;  // where each tile rests, by row and column
 
   void SetUp() override {
@@ -146,10 +151,7 @@ class WindowEvents : public ::testing::Test {
     bot->SetEnabled(false);
     Frames(3);
     ASSERT_FALSE(scene->input().mouse.held[0]);
-    updates.clear();
-    game::GameController::Instance().gridUpdatedListener = [this](model::Grid& now, model::Grid&) {
-      updates.push_back(now.TypeNumbers());
-    };
+    updatesFrom = testsupport::KeptMoveCount(game::GameController::Instance().PlayedMoves());
     rest.clear();
     for (int r = 0; r < 4; ++r) {
       rest.emplace_back();
@@ -338,12 +340,12 @@ TEST_F(WindowEvents, ADragThatTheWindowLetsGoOfEndsAsAReleaseWould) {
     if (k.redraws) ExpectNextPictureWhole("after the event");
     Frames(3);
     ExpectAtRest("before the button or the finger lifts");
-    EXPECT_EQ(updates, std::vector<std::vector<int>>{expected}) << "the drag counts, as one step";
+    EXPECT_EQ(Updates(), std::vector<std::vector<int>>{expected}) << "the drag counts, as one step";
     // The lift that follows ends nothing more.
     if (k.finger) Finger(SDL_FINGERUP, TileAt(ROW, 2));
     else Mouse(SDL_MOUSEBUTTONUP, TileAt(ROW, 2));
     Frames(40);
-    EXPECT_EQ(updates.size(), 1u) << "the lift made another move";
+    EXPECT_EQ(Updates().size(), 1u) << "the lift made another move";
     ExpectAtRest("after the lift");
     if (k.pauses) {
       EXPECT_EQ(Shown(), "PauseScene") << "a minimised game pauses";
@@ -361,13 +363,13 @@ TEST_F(WindowEvents, ADragThatTheWindowLetsGoOfEndsAsAReleaseWould) {
       EXPECT_EQ(Shown(), "GameRootScene");
     }
     // The board takes the next drag as usual.
-    updates.clear();
+    updatesFrom = testsupport::KeptMoveCount(game::GameController::Instance().PlayedMoves());
     const std::vector<int> next = Shifted(1);
     DragRowPartWay(false);
     if (HasFatalFailure()) return;
     Mouse(SDL_MOUSEBUTTONUP, TileAt(ROW, 2));
     Frames(5);
-    EXPECT_EQ(updates, std::vector<std::vector<int>>{next}) << "the next drag moves the row once more";
+    EXPECT_EQ(Updates(), std::vector<std::vector<int>>{next}) << "the next drag moves the row once more";
     ExpectAtRest("after the next drag");
   }
 }

@@ -1,0 +1,38 @@
+// The moves of a game as values: each committed move with what it did, and the moves made on each
+// board from the board it started from, so that they can be undone, replayed or counted.
+#pragma once
+
+#include <vector>
+
+#include "model/BoardRules.h"
+#include "model/Grid.h"
+
+namespace mavrel::model {
+
+// One move committed on the board, as the game hears of it: the move, and whether it changed the
+// picture the board shows (Grid::MoveChangesPicture before it was made). A release that moved
+// nothing is committed too, as a move of no steps.
+struct CommittedMove {
+  BoardMove move;
+  bool changed = false;
+
+  bool operator==(const CommittedMove&) const = default;
+};
+
+// The moves committed on one board, kept from the board it started from (a new picture, or a board
+// put back by the tutorial), in order; those of no steps too, as the game was told of them.
+struct BoardMoves {
+  int size = 0;
+  std::vector<int> start;  // the starting board's type numbers, row by row
+  std::vector<CommittedMove> moves;
+
+  // The moves of a board that starts as `board`.
+  static BoardMoves StartingFrom(const Grid& board);
+  // The number of kept moves that changed the picture (the moves a game counts).
+  int ChangingCount() const;
+  // The start with the first `count` kept moves applied (all of them by default): the board as it
+  // stood after the last of them.
+  Grid Replay(size_t count = static_cast<size_t>(-1)) const;
+};
+
+}  // namespace mavrel::model
