@@ -89,8 +89,8 @@ if [ -n "$display" ]; then
       done
       mapped=$(now_ns)
       echo $(((mapped - start) / 1000)) | awk '{print $1 / 1000}' >>"$work/${names[$i]}.map"
-      if [ "$i" = 0 ]; then
-        # The game's log says when its first frame was shown, to the millisecond.
+      if [ "${titles[$i]}" = Mavrel ]; then
+        # The game's log (this build's or another's) says when its first frame was shown, to the millisecond.
         for _ in $(seq 200); do grep -q "First frame shown" "$work/window.log" && break; sleep 0.01; done
         awk -v start="$start" '/First frame shown/ {
             split(substr($1, 2, 12), t, ":"); ms = ((t[1] * 60 + t[2]) * 60 + t[3]) * 1000
