@@ -91,6 +91,7 @@ void Animator::Play(const std::string& state, int layer) {
   l->current = state;
   l->time = 0;
   l->finished = false;
+  scene().RequestFrame();  // it moves from the next frame on, wherever it was started from
   const unsigned plays = ++l->plays;
   const AnimationClip& clip = s->clip;
   Apply(clip, 0);
@@ -114,6 +115,7 @@ void Animator::JumpToEnd(const std::string& state, int layer) {
   l->current = state;
   l->time = it->second.clip.duration;
   l->finished = true;
+  scene().RequestFrame();  // what it shows changed
   Apply(it->second.clip, l->time);
 }
 
@@ -124,6 +126,7 @@ void Animator::PlayFromEnd(const std::string& state, int layer) {
   l->current = state;
   l->time = s->clip.duration;
   l->finished = false;
+  scene().RequestFrame();
   ++l->plays;
   Apply(s->clip, l->time);
 }

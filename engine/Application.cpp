@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <memory>
 
 #include "engine/Log.h"
@@ -19,6 +20,11 @@ struct Application::Loop {
 };
 
 namespace {
+
+// Marks asked for from outside (SIGUSR1, by tools/measure-rest.sh): the loop logs its frame counts
+// at each, so that what a stretch of rest cost in frames can be told.
+volatile std::sig_atomic_t marksAsked = 0;
+extern "C" void AskForMark(int) { marksAsked = marksAsked + 1; }
 
 // Whether the player is doing something this frame: a touch, a held or changed button, the back key.
 bool InputActive(const InputState& input) {
@@ -62,10 +68,12 @@ bool Application::Step() {
   Renderer* renderer = backend_.GetRenderer();
   if (windowShots_ && renderer) FollowWholeRedraw(*renderer);
   scene_.Frame(dt, renderer);
+  ++framesRun_;
   // A picture that stays once shown is read after it is shown (in a window, from what the window
   // was given); one that flips is read before, and only when the frame was drawn.
   const bool keeps = renderer && renderer->KeepsPicture();
   if (renderer && scene_.FrameDrawn()) {
+    ++framesDrawn_;
     if (!shotPath_.empty() && !keeps) shotFailed_ = !WriteScreenshot() || shotFailed_;
     if (scene_.ChangedAreas().empty()) renderer->Present();
     else renderer->PresentAreas(scene_.ChangedAreas());
@@ -82,6 +90,14 @@ bool Application::Step() {
   stats_.Add(std::chrono::duration<double>((waiting - polled) + (Clock::now() - started)).count());
   if (afterFrame) afterFrame();
   return !Device::QuitRequested();
+}
+
+void Application::LogMarks() {
+  const long asked = marksAsked;
+  if (asked == marksLogged_) return;
+  marksLogged_ = asked;
+  Log::Debug("Frames at mark " + std::to_string(asked) + ": " + std::to_string(framesRun_) + " run, " +
+             std::to_string(framesDrawn_) + " drawn");
 }
 
 bool Application::WriteScreenshot() {
@@ -108,11 +124,15 @@ bool Application::Rest() {
   const double due = scene_.NextFrameDue();
   if (due - now <= period) return true;  // the next frame's turn comes first anyway
   const double elapsed = backend_.Rest(due - now);
+  LogMarks();
   if (elapsed < 0) return false;
-  // What passed beyond one frame: clocks and waits catch up without input and without drawing.
+  // What passed beyond one frame reaches clocks and waits first, without input and without drawing,
+  // so that the frame after a rest is as long as any other: what it wakes (the routine that was due,
+  // an animation the input starts) takes its first step in a frame of the usual length.
   if (elapsed > period) {
     scene_.input().BeginFrame();
     scene_.Frame(elapsed - period, nullptr);
+    ++framesRun_;
   }
   return true;
 }
@@ -126,6 +146,9 @@ int Application::Run(const RunOptions& options) {
   windowShots_ = shots && !backend_.Headless() && renderer && renderer->KeepsPicture();
   resting_ = backend_.CanRest() && (!shots || windowShots_);
   scene_.SetDrawOnlyChanges(resting_);
+#ifdef SIGUSR1
+  if (resting_) std::signal(SIGUSR1, AskForMark);
+#endif
   // What the loop keeps from turn to turn is held by the turns themselves, not by this frame: a
   // browser's backend calls them after this function's stack is gone.
   auto loop = std::make_shared<Loop>();
@@ -138,6 +161,7 @@ int Application::Run(const RunOptions& options) {
   auto turn = [this, loop, shots]() -> bool {
     const RunOptions& run = loop->options;
     if (run.frames >= 0 && loop->frame > run.frames) return false;
+    LogMarks();
     if (resting_ && !Rest()) return true;
     const bool last = run.frames > 0 && loop->frame == run.frames;
     if (shots && shotPath_.empty()) {
@@ -163,6 +187,7 @@ int Application::Finish(const RunOptions& options, const Loop& loop) {
   if (!backend_.Headless()) {
     Log::Debug("Frame work: " + stats_.Summary());
     Log::Debug("Frames left undrawn (unchanged): " + std::to_string(undrawn_));
+    Log::Debug("Frames run: " + std::to_string(framesRun_) + ", drawn: " + std::to_string(framesDrawn_));
   }
   scene_.SetWholeRedraw(nullptr);
   scene_.Quit();

@@ -3,8 +3,9 @@
 // In a window the loop rests while nothing moves: after a frame it asks the scene when the next one
 // is needed and sleeps until then or until input comes, drawing and showing nothing meanwhile. The
 // time that passed while resting reaches the scene in one frame that takes no input and draws
-// nothing, so clocks, timers and waits catch up; then the next frame runs as usual. Headless runs
-// never rest: every frame runs at the fixed step, as tests expect.
+// nothing, so clocks, timers and waits catch up; then the next frame runs as usual, one period
+// long, and what was due (the rest ends at its time, not before) runs in it. Headless runs never
+// rest: every frame runs at the fixed step, as tests expect.
 //
 // A screenshot in a window is what the window shows (it draws as it always does, only where frames
 // change), and beside it the same frame drawn whole: the two must be equal. It is taken at the
@@ -54,12 +55,17 @@ class Application {
   const FrameStats& Stats() const { return stats_; }
   // Frames that drew nothing because they looked like the one before.
   long UndrawnFrames() const { return undrawn_; }
+  // Frames the scene ran (catch-up frames after a rest too), and those that drew and showed a picture.
+  long FramesRun() const { return framesRun_; }
+  long FramesDrawn() const { return framesDrawn_; }
 
  private:
   // Sleeps while the scene needs no frame and no input comes; then lets the scene catch up. False
   // when the backend may not sleep and no frame is due yet.
   bool Rest();
   bool WriteScreenshot();
+  // Logs the frame counts when a mark was asked for since the last one (SIGUSR1 in a window).
+  void LogMarks();
   struct Loop;
   // What a run does after its last frame.
   int Finish(const RunOptions& options, const Loop& loop);
@@ -71,6 +77,9 @@ class Application {
   Scene& scene_;
   FrameStats stats_;
   long undrawn_ = 0;
+  long framesRun_ = 0;
+  long framesDrawn_ = 0;
+  long marksLogged_ = 0;
   bool shownFirst_ = false;
   bool resting_ = false;
   std::string shotPath_;  // the screenshot to take at the next frame it can be taken

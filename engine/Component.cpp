@@ -12,6 +12,7 @@ void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
   if (!created_ || dead_ || !node_->ActiveInHierarchy()) return;
+  if (enabled) node_->scene().startsDue_ = true;  // it may start in the next frame
   if (enabled && !enabledCalled_) {
     enabledCalled_ = true;
     OnEnable();

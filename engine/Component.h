@@ -20,6 +20,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "engine/RoutineHandle.h"
@@ -82,6 +83,9 @@ class Component {
   bool started_ = false;
   bool dead_ = false;
   bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
+  // Which of OnFixedUpdate, OnUpdate and OnLateUpdate its class overrides (engine/FrameHooks.h):
+  // the scene steps only those components every frame. All of them unless known.
+  uint8_t frameHooks_ = 0xff;
   size_t registryIndex_ = 0;
 };
 

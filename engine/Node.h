@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/FrameHooks.h"
 #include "engine/Math.h"
 
 namespace mavrel::engine {
@@ -89,6 +90,7 @@ class Node {
   T& AddComponent(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *owned;
+    owned->frameHooks_ = FrameHooksOf<T>();
     Attach(std::move(owned));
     return ref;
   }

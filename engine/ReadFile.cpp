@@ -73,19 +73,21 @@ std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, st
   if (problem.empty()) {
     text.resize(static_cast<std::size_t>(st.st_size));
     std::size_t done = 0;
+    // What the file grew by since it was looked at is read through a small buffer and appended, so
+    // that the usual read (the size it had) neither clears nor keeps room it does not need.
+    char more[4096];
     for (;;) {
+      const bool beyond = done == text.size();
       // One byte more than the limit tells a file that grew past it since.
-      if (done == text.size()) {
-        if (done > limit) break;
-        text.resize(std::min<std::uintmax_t>(limit + 1, done + 64 * FileLimit::KiB));
-      }
-      const ssize_t n = ::read(fd, text.data() + done, text.size() - done);
+      if (beyond && done > limit) break;
+      const ssize_t n = beyond ? ::read(fd, more, sizeof more) : ::read(fd, text.data() + done, text.size() - done);
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) {
         problem = std::string("cannot be read (") + std::strerror(errno) + ")";
         break;
       }
       if (n == 0) break;
+      if (beyond) text.append(more, static_cast<std::size_t>(n));
       done += static_cast<std::size_t>(n);
     }
     text.resize(done);

@@ -41,7 +41,8 @@ enum class WaitKind {
   FixedStep,    // after the next fixed-rate step
   Routine,      // a routine value has ended
   Running,      // a routine running on an executor has ended
-  Follow        // a routine running on an executor has taken its next step (or ended)
+  Follow,       // a routine running on an executor has taken its next step (or ended)
+  Idle          // the end of the next frame that runs for another reason; asks for none itself
 };
 
 // What a routine waits for before its next step.
@@ -56,6 +57,9 @@ struct Wait {
   static Wait RealSeconds(float s) { return {WaitKind::RealSeconds, s, nullptr, {}}; }
   static Wait EndOfFrame() { return {WaitKind::EndOfFrame, 0, nullptr, {}}; }
   static Wait FixedStep() { return {WaitKind::FixedStep, 0, nullptr, {}}; }
+  // Looks again at the end of whatever frame runs next, without keeping a resting loop awake: for
+  // a routine that idles until something else (input, another component) changes its mind.
+  static Wait Idle() { return {WaitKind::Idle, 0, nullptr, {}}; }
   static Wait For(RoutineHandle h) { return {WaitKind::Running, 0, nullptr, h}; }
   // Waits on whatever the running routine `h` waits on: ready once it has stepped again.
   static Wait Follow(RoutineHandle h) { return {WaitKind::Follow, 0, nullptr, h}; }

@@ -5,6 +5,7 @@
 #include "engine/Camera.h"
 #include "engine/Clock.h"
 #include "engine/Context.h"
+#include "engine/FrameHooks.h"
 #include "engine/Log.h"
 #include "engine/RenderContext.h"
 
@@ -47,8 +48,37 @@ Scene::~Scene() {
 
 void Scene::Register(Component& c) {
   c.registryIndex_ = components_.size();
+  if (c.frameHooks_) active_.push_back(components_.size());
   components_.push_back(&c);
+  startsDue_ = true;
   frameRequested_ = true;  // it starts in the next frame
+}
+
+void Scene::RunStarts() {
+  // Nothing can have become startable unless the tree moved or a component was registered or enabled.
+  if (!startsDue_ && startsLookedAt_ == treeGeneration_) return;
+  startsDue_ = false;
+  startsLookedAt_ = treeGeneration_;
+  // Only components registered before this walk began are seen; later ones next frame.
+  size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c && !c->started_ && c->IsActiveAndEnabled()) {
+      c->started_ = true;
+      c->OnStart();
+    }
+  }
+  // A start that changed the tree or enabled a component leaves a look due for the next frame.
+}
+
+template <class Hook>
+void Scene::RunActive(uint8_t hook, Hook call) {
+  // Those registered during the walk are seen from the next walk on.
+  const size_t n = active_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[active_[i]];
+    if (c && (c->frameHooks_ & hook) && c->started_ && c->IsActiveAndEnabled()) call(*c);
+  }
 }
 
 void Scene::RequestFrameAt(double realtime) { frameRequestedAt_ = std::min(frameRequestedAt_, realtime); }
@@ -122,7 +152,8 @@ void Scene::ScheduleNextFrame() {
         if (!r->wait.routine) due = now;
         break;
       case WaitKind::Running:
-      case WaitKind::Follow: break;
+      case WaitKind::Follow:
+      case WaitKind::Idle: break;
       default: due = now; break;
     }
   }
@@ -145,15 +176,7 @@ void Scene::Frame(double realDelta, Renderer* renderer) {
   time_.time += time_.deltaTime;
   Clock::Tick(realDelta);
 
-  // Starts: only components registered before this frame's walk began are seen; later ones next frame.
-  size_t n = components_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c && !c->started_ && c->IsActiveAndEnabled()) {
-      c->started_ = true;
-      c->OnStart();
-    }
-  }
+  RunStarts();
 
   // Fixed-rate steps that fall inside this frame's scaled time.
   fixedAccumulator_ += time_.time - fixedStart;
@@ -163,32 +186,22 @@ void Scene::Frame(double realDelta, Renderer* renderer) {
     ++steps;
     ++fixedStepCount_;
     time_.fixedTime += time_.fixedDeltaTime;
-    size_t m = components_.size();
-    for (size_t i = 0; i < m; ++i) {
-      Component* c = components_[i];
-      if (c && c->started_ && c->IsActiveAndEnabled()) c->OnFixedUpdate();
-    }
+    RunActive(FIXED_UPDATE_HOOK, [](Component& c) { c.OnFixedUpdate(); });
     RunRoutines(WaitKind::FixedStep);
   }
   if (steps == 8) fixedAccumulator_ = 0;  // a long stall does not pile up steps
 
-  n = components_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c && c->started_ && c->IsActiveAndEnabled()) c->OnUpdate();
-  }
+  RunActive(UPDATE_HOOK, [](Component& c) { c.OnUpdate(); });
   RunRoutines(WaitKind::NextFrame);
-  n = components_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c && c->started_ && c->IsActiveAndEnabled()) c->OnLateUpdate();
-  }
+  RunActive(LATE_UPDATE_HOOK, [](Component& c) { c.OnLateUpdate(); });
 
   if (renderer) Draw(*renderer);
   else frameDrawn_ = false;
-  RunRoutines(WaitKind::EndOfFrame);
+  // What changes after the drawing (routines at the end of the frame, destroys) is drawn next frame.
+  if (RunRoutines(WaitKind::EndOfFrame)) frameRequested_ = true;
 
   // Deferred destroys, in the order they were asked for.
+  if (!pendingDestroy_.empty()) frameRequested_ = true;
   for (size_t i = 0; i < pendingDestroy_.size(); ++i) {
     if (Node* node = pendingDestroy_[i]) DestroyNow(*node);
   }
@@ -246,9 +259,11 @@ void Scene::DestroyNow(Node& node) {
 void Scene::Compact() {
   if (needsCompact_) {
     size_t w = 0;
+    active_.clear();
     for (size_t r = 0; r < components_.size(); ++r) {
       if (!components_[r]) continue;
       components_[r]->registryIndex_ = w;
+      if (components_[r]->frameHooks_) active_.push_back(w);
       components_[w++] = components_[r];
     }
     components_.resize(w);
@@ -333,7 +348,7 @@ bool Scene::Ready(const Running& r, WaitKind phase) const {
   const Wait& w = r.wait;
   switch (phase) {
     case WaitKind::FixedStep: return w.kind == WaitKind::FixedStep && fixedStepCount_ > r.armedFixed;
-    case WaitKind::EndOfFrame: return w.kind == WaitKind::EndOfFrame;
+    case WaitKind::EndOfFrame: return w.kind == WaitKind::EndOfFrame || (w.kind == WaitKind::Idle && time_.frameCount > r.armedFrame);
     default: break;
   }
   if (time_.frameCount <= r.armedFrame) return false;
@@ -351,13 +366,20 @@ bool Scene::Ready(const Running& r, WaitKind phase) const {
   }
 }
 
-void Scene::RunRoutines(WaitKind phase) {
+bool Scene::RunRoutines(WaitKind phase) {
+  bool advanced = false;
   size_t n = routines_.size();
   for (size_t i = 0; i < n; ++i) {
     Running* r = routines_[i].get();
     if (r->dead) continue;
-    if (Ready(*r, phase)) Advance(*r);
+    if (Ready(*r, phase)) {
+      const bool idled = r->wait.kind == WaitKind::Idle;
+      Advance(*r);
+      // A routine that idles on changes nothing; one that stops idling may have.
+      advanced = advanced || !idled || r->dead || r->wait.kind != WaitKind::Idle;
+    }
   }
+  return advanced;
 }
 
 void Scene::Advance(Running& r) {

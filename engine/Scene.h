@@ -6,19 +6,26 @@
 //   3. fixed-rate steps that fell due: OnFixedUpdate for all, then routines waiting for a step;
 //   4. OnUpdate for all enabled components, in registration order;
 //   5. routines waiting for the next frame or for seconds that have passed;
-//   6. OnLateUpdate;
+//   6. OnLateUpdate, in registration order;
 //   7. the tree is drawn when a renderer is given (OnRender, depth-first; a renderer that fills
 //      pixels gets the calls through a display list, see DisplayList);
-//   8. routines waiting for the end of the frame;
+//   8. routines waiting for the end of the frame (or idling: `Wait::Idle`);
 //   9. deferred work: nodes marked for destroy are destroyed (OnDisable, OnDestroy, bottom-up).
 // Components added during a frame are stepped from the next frame on; destroying is always
 // deferred to step 9, so the tree may be changed freely while it is being walked.
 //
+// Only the active components are walked in steps 3, 4 and 6: those whose class overrides the hook
+// (engine/FrameHooks.h, known when the component is added); the others would do nothing there. The
+// order among those walked is the registration order, as before. Step 2 looks for components to
+// start only when the tree or a component's enabled flag changed since it last looked (a component
+// starts in the first frame it is enabled on an active node; nothing else can make it so).
+//
 // Resting: after each frame the scene knows when it needs the next one (`NextFrameDue`): at once
 // while something moves (a component asked with `RequestFrame`, a routine waits for the next frame
-// or step, the drawing changed), at the earliest time a routine waits for or a component asked for
-// with `RequestFrameAt`, or never until input comes. A window's frame loop sleeps until then; the
-// headless loop runs every frame regardless.
+// or step, the drawing changed, something changed after the drawing: a routine stepped at the end
+// of the frame or a node was destroyed), at the earliest time a routine waits for or a component
+// asked for with `RequestFrameAt`, or never until input comes. A window's frame loop sleeps until
+// then; the headless loop runs every frame regardless.
 #pragma once
 
 #include <cstdint>
@@ -112,11 +119,15 @@ class Scene {
   struct Running;
 
   void Register(Component& c);
-  void RunRoutines(WaitKind phase);
+  // Steps the routines ready in `phase`; whether any was.
+  bool RunRoutines(WaitKind phase);
   bool Ready(const Running& r, WaitKind phase) const;
   void Advance(Running& r);
   void Arm(Running& r, const Wait& w);
   void Compact();
+  void RunStarts();
+  template <class Hook>
+  void RunActive(uint8_t hook, Hook call);
   const Running* Find(RoutineHandle handle) const;
   void DestroyNow(Node& node);
   void Draw(Renderer& renderer);
@@ -129,6 +140,9 @@ class Scene {
   Time time_;
   InputState input_;
   std::vector<Component*> components_;  // registration order; dead entries compacted at frame end
+  std::vector<size_t> active_;          // the places in components_ of those with frame hooks, in order
+  uint64_t startsLookedAt_ = 0;         // the tree generation the last look for starts saw
+  bool startsDue_ = true;               // a component was registered or enabled since then
   std::vector<std::unique_ptr<Running>> routines_;
   std::vector<Node*> pendingDestroy_;
   uint64_t nextRoutineId_ = 1;

@@ -47,6 +47,9 @@ void GameController::OnStart() {
 }
 
 void GameController::OnUpdate() {
+  // The tutorial's idle time stands while the game is paused: its hint would play unseen under the
+  // pause menu, every few seconds, and keep a resting window awake for it.
+  if (paused) return;
   if (gameMode_ && gameMode_->GetModeType() == GameModeType::TUTORIAL) gameMode_->OnUpdate(time().deltaTime);
   if (inPlay_ && inPlay_->running && !paused) inPlay_->seconds += time().deltaTime;
 }

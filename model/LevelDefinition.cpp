@@ -1,7 +1,7 @@
 #include "model/LevelDefinition.h"
 
+#include <algorithm>
 #include <cmath>
-#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -16,19 +16,25 @@ LevelDefinition::LevelDefinition(int levelNumber, std::string_view tileDefinitio
     name_ = text::Trim(start.substr(1, end == std::string_view::npos ? std::string_view::npos : end - 1));
     tileDefinitionString = end == std::string_view::npos ? std::string_view() : start.substr(end + 1);
   }
-  std::vector<int> values = ExtractTypeNumbers(tileDefinitionString);
+  Fill(ExtractTypeNumbers(tileDefinitionString));
+}
+
+LevelDefinition::LevelDefinition(int levelNumber, const std::vector<int>& values) : levelNumber_(levelNumber) {
+  Fill(values);
+}
+
+void LevelDefinition::Fill(const std::vector<int>& values) {
   size_ = static_cast<int>(std::sqrt(static_cast<double>(values.size())));
   // Guard against floating-point rounding of perfect squares.
   while (static_cast<size_t>(size_ + 1) * static_cast<size_t>(size_ + 1) <= values.size()) ++size_;
   while (size_ > 0 && static_cast<size_t>(size_) * static_cast<size_t>(size_) > values.size()) --size_;
-  std::set<int> different;
-  for (int v : values) {
-    if (v > 0) {
-      ++picturePartCount_;
-      different.insert(v);
-    }
-  }
-  differentPartCount_ = static_cast<int>(different.size());
+  std::vector<int> parts;
+  parts.reserve(values.size());
+  for (int v : values)
+    if (v > 0) parts.push_back(v);
+  picturePartCount_ = static_cast<int>(parts.size());
+  std::sort(parts.begin(), parts.end());
+  differentPartCount_ = static_cast<int>(std::unique(parts.begin(), parts.end()) - parts.begin());
   TilesToRows(values);
 }
 

@@ -21,6 +21,8 @@ class LevelDefinition {
   // Parses `tileDefinitionString`; throws ResourceFormatError naming the bad item when an item is
   // empty or not a whole number.
   LevelDefinition(int levelNumber, std::string_view tileDefinitionString);
+  // The values already read from such a text.
+  LevelDefinition(int levelNumber, const std::vector<int>& values);
 
   // The comma-separated values as integers; throws ResourceFormatError as above.
   static std::vector<int> ExtractTypeNumbers(std::string_view tileString);
@@ -40,6 +42,7 @@ class LevelDefinition {
 
  private:
   void TilesToRows(const std::vector<int>& flatTiles);
+  void Fill(const std::vector<int>& values);
 
   int levelNumber_ = 0;
   std::string name_;

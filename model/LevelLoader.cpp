@@ -232,14 +232,16 @@ bool LevelLoader::LoadShuffles(const std::vector<engine::TextResource>& shuffleA
           refused = true;
           continue;
         }
-        std::sort(values.begin(), values.end());
-        if (values != pictureValues) {
+        std::vector<int> sorted = values;
+        std::sort(sorted.begin(), sorted.end());
+        if (sorted != pictureValues) {
           Refuse(where, lineNumber,
                  "is not a rearrangement of the values of picture " + std::to_string(setup.level));
           refused = true;
           continue;
         }
-        list.push_back(std::make_shared<const LevelDefinition>(LevelDefinition::FromShuffle(setup, line)));
+        // Made from the values read, not from the line read again.
+        list.push_back(std::make_shared<const LevelDefinition>(setup.level, values));
       } catch (const ResourceFormatError& error) {
         Refuse(where, lineNumber, error.what());
         refused = true;

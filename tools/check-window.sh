@@ -8,7 +8,10 @@
 # fullscreen and back on the way (F11, which with no window manager the game carries out itself),
 # and the window must take the whole display and come back.
 #
-#   tools/check-window.sh [--game PATH] [--out DIR]
+#   tools/check-window.sh [--game PATH] [--out DIR] [--display :N]
+#
+# --display runs both on the one X display given, one after the other (by default each has a free
+# display of its own from :150 on, and they run side by side).
 #
 # Writes the pictures, their differences and the game's logs under DIR (default build/window-check)
 # and exits 1 naming every frame whose pictures differ. Needs Xvfb, xdotool and ImageMagick's
@@ -18,11 +21,13 @@ cd "$(dirname "$0")/.."
 
 game=./build/mavrel
 out=build/window-check
+display=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --game) game="$2"; shift 2 ;;
     --out) out="$2"; shift 2 ;;
-    *) echo "usage: $0 [--game PATH] [--out DIR]" >&2; exit 2 ;;
+    --display) display="$2"; shift 2 ;;
+    *) echo "usage: $0 [--game PATH] [--out DIR] [--display :N]" >&2; exit 2 ;;
   esac
 done
 for tool in Xvfb xdotool compare convert; do
@@ -70,23 +75,33 @@ play() {
 }
 
 # The portrait window as the game opens it, pictured every 150 frames.
-portrait_display=$(free_display 150)
+if [ -n "$display" ] && { [ -e "/tmp/.X11-unix/X${display#:}" ] || [ -e "/tmp/.X${display#:}-lock" ]; }; then
+  echo "$0: display $display is taken" >&2
+  exit 1
+fi
+portrait_display=${display:-$(free_display 150)}
 start_xvfb "$portrait_display" "$out/xvfb-portrait.log"
 portrait_frames=()
 for f in $(seq 150 150 3000); do portrait_frames+=("$f"); done
 play "$portrait_display" "$out/portrait" 3300 "${portrait_frames[@]}" &
 portrait_pid=$!
 pids+=("$portrait_pid")
+failed=0
+portrait_failed() { echo "the portrait run failed:"; tail -5 "$out/portrait/game.log"; failed=1; }
+if [ -n "$display" ]; then wait "$portrait_pid" || portrait_failed; fi
 
 # A wide window, made fullscreen with F11 and back again while the bot plays.
-wide_display=$(free_display $((${portrait_display#:} + 1)))
-start_xvfb "$wide_display" "$out/xvfb-wide.log"
+if [ -n "$display" ]; then
+  wide_display="$display"
+else
+  wide_display=$(free_display $((${portrait_display#:} + 1)))
+  start_xvfb "$wide_display" "$out/xvfb-wide.log"
+fi
 wide_frames=()
 for f in $(seq 200 200 3000); do wide_frames+=("$f"); done
 play "$wide_display" "$out/wide" 3300 "${wide_frames[@]}" &
 wide_pid=$!
 pids+=("$wide_pid")
-failed=0
 geometry() { DISPLAY="$wide_display" xdotool getwindowgeometry --shell "$1" | awk -F= '/^WIDTH/ {w = $2} /^HEIGHT/ {h = $2} END {print w "x" h}'; }
 window=$(DISPLAY="$wide_display" xdotool search --sync --name Mavrel | head -n1)
 DISPLAY="$wide_display" xdotool windowsize "$window" 1200 640
@@ -105,7 +120,7 @@ if [ "$(geometry "$window")" != "1200x640" ]; then
   failed=1
 fi
 
-wait "$portrait_pid" || { echo "the portrait run failed:"; tail -5 "$out/portrait/game.log"; failed=1; }
+if [ -z "$display" ]; then wait "$portrait_pid" || portrait_failed; fi
 wait "$wide_pid" || { echo "the wide run failed:"; tail -5 "$out/wide/game.log"; failed=1; }
 
 # Every pair written must be equal; a difference is written beside them and named.

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Measures what the game costs while it rests in a window: it opens the game on a virtual X display
 # (Xvfb), lets it settle on the chosen screen, then prints the share of one core it used over the
-# measured seconds, its resident memory and threads, and how soon the first frame was shown.
+# measured seconds, its resident memory and threads, how soon the first frame was shown, and the
+# frames it ran and drew over the measured seconds.
 #
-#   tools/measure-rest.sh [--scene splash|menus|paused] [--seconds N] [--settle N] [--game PATH] [-- GAME OPTIONS...]
+#   tools/measure-rest.sh [--scene splash|menus|paused] [--seconds N] [--settle N] [--game PATH]
+#                         [--display :N] [--log FILE] [--no-marks] [-- GAME OPTIONS...]
 #
 # splash: the splash as it opens; menus: a click on the splash goes on to the mode menu; paused:
 # from there the first sequence's tutorial is started and the back key pauses it.
@@ -16,6 +18,9 @@ seconds=10
 settle=4
 game=./build/mavrel
 picture=""
+display=""
+log=""
+marks=1
 while [ $# -gt 0 ]; do
   case "$1" in
     --scene) scene="$2"; shift 2 ;;
@@ -23,8 +28,11 @@ while [ $# -gt 0 ]; do
     --settle) settle="$2"; shift 2 ;;
     --game) game="$2"; shift 2 ;;
     --picture) picture="$2"; shift 2 ;;  # a PNG of the screen at the end (needs ImageMagick's import)
+    --display) display="$2"; shift 2 ;;  # the X display number to start Xvfb on (default: a free one from :90)
+    --log) log="$2"; shift 2 ;;          # keep the game's log (and what it wrote to stderr) there
+    --no-marks) marks=0; shift ;;        # a game built before it logged its frames at SIGUSR1 (which would end it)
     --) shift; break ;;
-    *) echo "usage: $0 [--scene splash|menus|paused] [--seconds N] [--settle N] [--game PATH] [-- GAME OPTIONS...]" >&2; exit 2 ;;
+    *) echo "usage: $0 [--scene splash|menus|paused] [--seconds N] [--settle N] [--game PATH] [--display :N] [--log FILE] [--no-marks] [-- GAME OPTIONS...]" >&2; exit 2 ;;
   esac
 done
 case "$scene" in splash|menus|paused) ;; *) echo "$0: unknown scene '$scene' (splash, menus or paused)" >&2; exit 2 ;; esac
@@ -39,15 +47,21 @@ game_pid=""
 cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  [ -n "$log" ] && [ -f "$work/game.log" ] && cp "$work/game.log" "$log"
   rm -rf "$work"
 }
 trap cleanup EXIT
 
 # A display number nobody uses.
-display=""
-for n in $(seq 90 140); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
+if [ -n "$display" ] && { [ -e "/tmp/.X11-unix/X${display#:}" ] || [ -e "/tmp/.X${display#:}-lock" ]; }; then
+  echo "$0: display $display is taken" >&2
+  exit 1
+fi
+if [ -z "$display" ]; then
+  for n in $(seq 90 140); do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
+  done
+fi
 [ -n "$display" ] || { echo "$0: no free X display number" >&2; exit 1; }
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
@@ -94,7 +108,9 @@ ticks() { awk '{print $14 + $15}' "/proc/$game_pid/stat"; }
 hz=$(getconf CLK_TCK)
 t0=$(ticks)
 s0=$(now_ms)
+[ "$marks" = 1 ] && kill -USR1 "$game_pid"  # the game logs its frame counts at each mark
 sleep "$seconds"
+[ "$marks" = 1 ] && kill -USR1 "$game_pid"
 t1=$(ticks)
 s1=$(now_ms)
 [ -n "$picture" ] && DISPLAY="$display" import -window root "$picture"
@@ -123,4 +139,17 @@ awk -v t="$((t1 - t0))" -v hz="$hz" -v ms="$((s1 - s0))" -v rss="$rss" -v thread
     printf "at rest (%s): %.1f %% of one core over %.1f s, %.0f MiB resident, %d threads; first frame after %s\n",
       scene, 100 * t / hz / (ms / 1000), ms / 1000, rss / 1024, threads, first
   }'
+# The frames run and drawn between the two marks (a mark is logged at the next turn of the loop; one
+# that comes while the game rests is logged when it wakes, with nothing run meanwhile, so marks
+# slept through, logged as the last of them, all had the same counts).
+awk -v seconds="$((s1 - s0))" '
+  /Frames at mark/ {
+    sub(/^.*Frames at mark /, ""); split($0, f, /[: ,]+/)
+    for (k = last + 1; k <= f[1]; k++) { run[k] = f[2]; drawn[k] = f[4] }
+    last = f[1]
+  }
+  END {
+    if (!(1 in run) || !(2 in run)) { print "frames at rest: not logged"; exit }
+    printf "frames at rest: %d run, %d drawn over %.1f s\n", run[2] - run[1], drawn[2] - drawn[1], seconds / 1000
+  }' "$work/game.log"
 grep -h -e "Frame work:" -e "Frames left undrawn" "$work/game.log" | sed "s/^.*\] //" || true

@@ -38,7 +38,10 @@ void AbstractRoutine::Pause() {
 }
 
 void AbstractRoutine::Resume() {
-  if (state_ == RunState::PAUSED) state_ = RunState::RUNNING;
+  if (state_ == RunState::PAUSED) {
+    state_ = RunState::RUNNING;
+    if (executor_) executor_->scene().RequestFrame();  // it idled without asking for frames
+  }
   ResumeRoutine();
 }
 

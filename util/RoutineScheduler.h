@@ -3,9 +3,10 @@
 // another (`SequencedQueue`) or all at once (`ParallelQueue`).
 //
 // Routine objects are always held by std::shared_ptr (make them with `std::make_shared`): a
-// running body keeps its own object alive. A paused wrapper idles one frame at a time between
-// steps of its action; a wait already in progress inside the action runs on, and the pause takes
-// effect at the action's next step. A wrapper is STOPPED as soon as its action has no further
+// running body keeps its own object alive. A paused wrapper idles between steps of its action,
+// looking again at the end of each frame that runs but asking for none (a paused game rests); a
+// wait already in progress inside the action runs on, and the pause takes effect at the action's
+// next step. Resuming asks for the next frame. A wrapper is STOPPED as soon as its action has no further
 // step, and queues move on at that moment.
 #pragma once
 
@@ -49,7 +50,7 @@ class AbstractRoutine : public std::enable_shared_from_this<AbstractRoutine> {
   // STOPPED when the action has no further step.
   engine::Wait ExecuteOrWait(engine::Routine& action);
 
-  const engine::Wait PAUSE_WAIT = engine::Wait::EndOfFrame();
+  const engine::Wait PAUSE_WAIT = engine::Wait::Idle();
   engine::RoutineHandle self_;
   engine::Component* executor_ = nullptr;
   RunState state_ = RunState::STOPPED;

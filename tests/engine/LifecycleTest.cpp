@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/FrameHooks.h"
 #include "engine/Scene.h"
 
 using namespace mavrel::engine;
@@ -101,6 +102,84 @@ TEST(Lifecycle, DisabledComponentStartsOnlyOnceEnabled) {
   r.SetEnabled(true);
   scene.Frame(0.016);
   EXPECT_EQ(log, (Log{"r:enable", "r:start", "r:update"}));
+}
+
+namespace {
+// Hooks of its own choosing: which are stepped, and in what order.
+struct Starter : Component {
+  Log* log = nullptr;
+  std::string name;
+  void OnStart() override { log->push_back(name + ":start"); }
+};
+struct Updater : Starter {
+  void OnUpdate() override { log->push_back(name + ":update"); }
+  void OnLateUpdate() override { log->push_back(name + ":late"); }
+};
+struct InheritsUpdater : Updater {};
+struct LateOnly : Starter {
+  void OnLateUpdate() override { log->push_back(name + ":late"); }
+};
+struct FixedOnly : Starter {
+  void OnFixedUpdate() override { log->push_back(name + ":fixed"); }
+};
+class HiddenUpdate : public Starter {
+  void OnUpdate() override { log->push_back(name + ":update"); }  // out of reach: counted as its own
+};
+// Switches another node on in its update: what is on it starts in the next frame.
+struct Switcher : Component {
+  Node* target = nullptr;
+  void OnUpdate() override { target->SetActive(true); }
+};
+
+static_assert(FrameHooksOf<Starter>() == 0);
+static_assert(FrameHooksOf<Updater>() == (UPDATE_HOOK | LATE_UPDATE_HOOK));
+static_assert(FrameHooksOf<InheritsUpdater>() == (UPDATE_HOOK | LATE_UPDATE_HOOK));
+static_assert(FrameHooksOf<LateOnly>() == LATE_UPDATE_HOOK);
+static_assert(FrameHooksOf<FixedOnly>() == FIXED_UPDATE_HOOK);
+static_assert((FrameHooksOf<HiddenUpdate>() & UPDATE_HOOK) != 0);
+}  // namespace
+
+// Only components whose class has per-frame hooks are stepped each frame; they are stepped in
+// registration order as before, and every component still starts, in registration order, in the
+// first frame it is enabled on an active node (however its node got there).
+TEST(Lifecycle, OnlyTheHooksAClassHasAreSteppedInRegistrationOrder) {
+  Log log;
+  Scene scene;
+  auto add = [&](auto& c, const char* name) {
+    c.log = &log;
+    c.name = name;
+  };
+  add(scene.Root().AddChild("a").AddComponent<Updater>(), "a");
+  add(scene.Root().AddChild("b").AddComponent<Starter>(), "b");
+  add(scene.Root().AddChild("c").AddComponent<LateOnly>(), "c");
+  add(scene.Root().AddChild("d").AddComponent<FixedOnly>(), "d");
+  add(scene.Root().AddChild("e").AddComponent<InheritsUpdater>(), "e");
+  add(scene.Root().AddChild("f").AddComponent<HiddenUpdate>(), "f");
+  scene.time().fixedDeltaTime = 0.01f;
+  scene.Frame(0.015);
+  EXPECT_EQ(log, (Log{"a:start", "b:start", "c:start", "d:start", "e:start", "f:start", "d:fixed", "a:update",
+                      "e:update", "f:update", "a:late", "c:late", "e:late"}));
+
+  // A node switched on during a frame: its components start in the next one; a component switched
+  // on between frames starts in the next frame too; all in registration order.
+  log.clear();
+  Node& later = scene.Root().AddChild("later");
+  later.SetActive(false);
+  add(later.AddComponent<LateOnly>(), "g");
+  add(later.AddChild("inner").AddComponent<Starter>(), "h");
+  scene.Root().AddChild("switcher").AddComponent<Switcher>().target = &later;
+  auto& disabled = scene.Root().AddChild("i").AddComponent<Updater>();
+  add(disabled, "i");
+  disabled.SetEnabled(false);
+  scene.time().fixedDeltaTime = 1;
+  scene.Frame(0.015);
+  EXPECT_EQ(log, (Log{"a:update", "e:update", "f:update", "a:late", "c:late", "e:late"}));
+  log.clear();
+  disabled.SetEnabled(true);
+  scene.Frame(0.015);
+  // g and h were registered when their node came on, after i.
+  EXPECT_EQ(log, (Log{"i:start", "g:start", "h:start", "a:update", "e:update", "f:update", "i:update", "a:late",
+                      "c:late", "e:late", "i:late", "g:late"}));
 }
 
 namespace {

@@ -78,6 +78,22 @@ TEST_F(ReadFileTest, ARegularFileIsReadWholeUpToItsLimit) {
   EXPECT_EQ(SizeText(16 * FileLimit::MiB), "16 MiB");
 }
 
+// A file that holds more than its size said when it was looked at (one of /proc says 0 bytes) is
+// read whole all the same, and refused once what it holds passes the limit; the string read holds
+// no more room than the text needs.
+TEST_F(ReadFileTest, WhatAFileHoldsBeyondItsSizeIsReadUpToTheLimit) {
+  std::string error;
+  auto status = ReadRegularFile("/proc/self/status", 64 * FileLimit::KiB, &error, "a status");
+  ASSERT_TRUE(status) << error;
+  EXPECT_NE(status->find("VmRSS"), std::string::npos);
+  EXPECT_FALSE(ReadRegularFile("/proc/self/status", 16, &error, "a status"));
+  EXPECT_NE(error.find("more than the 16 bytes a status may hold"), std::string::npos) << error;
+
+  auto small = ReadRegularFile(Write("small", "12 34"), 64 * FileLimit::KiB);
+  ASSERT_TRUE(small);
+  EXPECT_LT(small->capacity(), 1024u) << "the room read into is the file's size, not the limit's";
+}
+
 TEST_F(ReadFileTest, AnythingButARegularFileOfItsSizeIsRefusedSayingWhat) {
   for (const Planted& p : PLANTED) {
     SCOPED_TRACE(p.name);

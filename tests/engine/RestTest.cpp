@@ -174,6 +174,77 @@ TEST(Rest, APacedAnimatorSleepsBetweenItsFramesThoughThePictureChanges) {
   }
 }
 
+Routine PlayAtTheEndOfTheFrame(Animator* animator) {
+  co_yield Wait::RealSeconds(2);
+  co_yield Wait::EndOfFrame();
+  animator->Play("Fade");
+}
+
+Routine MeasureTheFrameAfter(float seconds, float* seen) {
+  co_yield Wait::RealSeconds(seconds);
+  *seen = 0;
+  co_yield Wait::NextFrame();
+  *seen = 0;
+}
+
+// What changes after the drawing is drawn in the next frame: an animation started at the end of a
+// frame (by a routine, after a rest) wakes the loop, and so does a node destroyed at the frame's end.
+TEST(Rest, WhatChangesAfterTheDrawingAsksForTheNextFrame) {
+  Scene scene;
+  Node& canvas = scene.Root().AddChild("Canvas");
+  canvas.AddComponent<Canvas>();
+  auto& box = canvas.AddChild("Box").AddComponent<Box>();
+  auto& fade = box.node().AddComponent<Animator>();
+  AnimationClip clip{"Fade", 0.1f, false, "", {}, {}};
+  clip.tracks.push_back(AnimationTrack{[&box](float a) { box.color = Color{1, 0, 0, a}; }, {{0, 1}, {0.1f, 0.2f}}});
+  fade.AddState(std::move(clip));
+  scene.StartRoutine(fade, PlayAtTheEndOfTheFrame(&fade));
+  PixelTarget target;
+  scene.Frame(0.016, &target);
+  scene.Frame(0.016, &target);
+  EXPECT_NEAR(scene.NextFrameDue(), 2, 1e-3) << "resting until the routine's time";
+  scene.Frame(2, &target);  // the routine waits for the frame's end, then starts the animation
+  EXPECT_LE(scene.NextFrameDue(), scene.time().realtimeSinceStartup);
+  scene.Frame(0.016, &target);
+  EXPECT_LE(scene.NextFrameDue(), scene.time().realtimeSinceStartup) << "the animation moves";
+
+  for (int i = 0; i < 10; ++i) scene.Frame(0.016, &target);  // the animation ends
+  ASSERT_EQ(scene.NextFrameDue(), Scene::NEVER);
+  box.node().Destroy();
+  scene.Frame(0.016, &target);
+  EXPECT_LE(scene.NextFrameDue(), scene.time().realtimeSinceStartup) << "the box is gone from the picture";
+}
+
+// A rest ends at the time asked for, not a little before it, and the frame that runs what was due is
+// as long as any other: the time of the rest reached the scene in a catch-up frame before it.
+TEST(Rest, TheFrameARestEndsInIsOnePeriodLong) {
+  struct Timed : RestingBackend {
+    double NextFrameDelta(int fps) override { return 1.0 / fps; }
+  };
+  for (const float wait : {0.05f, 0.2f, 3.0f}) {
+    SCOPED_TRACE(wait);
+    Scene scene;
+    Timed backend;
+    auto& owner = scene.Root().AddChild("Owner").AddComponent<Mover>();
+    float seen = -1;
+    scene.StartRoutine(owner, MeasureTheFrameAfter(wait, &seen));
+    struct Watch : Component {
+      float* seen = nullptr;
+      void OnLateUpdate() override {
+        if (*seen == 0) *seen = time().deltaTime;
+      }
+    };
+    owner.node().AddComponent<Watch>().seen = &seen;
+    Application app(backend, scene);
+    RunOptions run;
+    run.frames = 4;
+    app.Run(run);
+    ASSERT_EQ(backend.rests.size(), 1u);
+    EXPECT_FLOAT_EQ(seen, 1 / 60.0f);
+    EXPECT_LE(app.FramesRun(), 5) << "one catch-up frame, then the frame that was due";
+  }
+}
+
 TEST(Rest, HeadlessRunsNeverRestAndDrawEveryFrame) {
   Scene scene;
   HeadlessBackend backend(std::make_unique<PixelTarget>());

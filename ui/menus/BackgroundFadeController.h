@@ -22,9 +22,21 @@ class BackgroundFadeController : public engine::Component {
   int targetBackground = 0;
 
   void OnStart() override;
+  // Whether the gradients go on blending (the menus show them bare). Held, the picture stays as it
+  // is and nothing wakes the frame loop; let go, a blend goes on where it stood and a rest starts
+  // afresh, with the same next gradient.
+  void SetBlending(bool blending);
+  bool Blending() const { return blending_; }
 
  private:
   static engine::Routine Fade(BackgroundFadeController* self);
+  void Run();
+
+  bool blending_ = true;
+  bool started_ = false;
+  bool picked_ = false;  // the pair to blend is chosen
+  float alpha_ = -1;     // the blend reached; below 0 while the pair rests
+  engine::RoutineHandle fade_;
 };
 
 }  // namespace mavrel::ui

@@ -192,15 +192,25 @@ SequenceCardController& BuildSequenceCard(Node& carousel, const char* name, Leve
   return card;
 }
 
-// Switches the menu gradient off while the board is the shown scene (played or watched), wherever it stands in the tree.
-class HiddenUnderTheBoard : public engine::Component {
+// Switches the menu gradient off while the board is the shown scene (played or watched), wherever
+// it stands in the tree, and lets it blend only under the menus that show it bare: under the pause
+// menu's shade, or whatever else covers it, a blend would only wake the frame loop for a change
+// nobody sees.
+class MenuBackgroundOnShow : public engine::Component {
  public:
   engine::Canvas* canvas = nullptr;
+  BackgroundFadeController* fader = nullptr;
   void OnLateUpdate() override {
     const SceneClass shown = Scenes::LastShownScene();
     if (canvas)
       canvas->SetEnabled(shown != SceneClassOf(game::SceneId::GameRootScene) &&
                          shown != SceneClassOf(game::SceneId::BestSolutionScene));
+    if (fader) {
+      fader->SetBlending(shown == SceneClassOf(game::SceneId::StartSplashScene) ||
+                         shown == SceneClassOf(game::SceneId::ModeSelectScene) ||
+                         shown == SceneClassOf(game::SceneId::LevelSelectScene) ||
+                         shown == SceneClassOf(game::SceneId::MoveChallengeSelectScene));
+    }
   }
 };
 
@@ -209,12 +219,14 @@ class HiddenUnderTheBoard : public engine::Component {
 engine::Node& BuildMenuBackground(engine::Node& parent) {
   Node& n = AddNode(parent, "MenuBackground");
   auto& canvas = n.AddComponent<engine::Canvas>();
-  n.AddComponent<HiddenUnderTheBoard>().canvas = &canvas;
+  auto& onShow = n.AddComponent<MenuBackgroundOnShow>();
+  onShow.canvas = &canvas;
   Node& image = AddNode(n, "Gradient", {540, 960});
   auto& blend = image.AddComponent<engine::UiBlendImage>();
   // Larger than the canvas so that the letterbox of other screen shapes is filled too.
   blend.size = {engine::Canvas::REFERENCE_WIDTH * 2, engine::Canvas::REFERENCE_HEIGHT * 1.5f};
   auto& fader = n.AddComponent<BackgroundFadeController>();
+  onShow.fader = &fader;
   fader.background = &blend;
   for (int i = 1; i <= 4; ++i) fader.allGradients.push_back(Art("Backgrounds/gradient-" + std::to_string(i)));
   // Each blend takes about four seconds, in steps of at most two colour levels: smooth to the eye,

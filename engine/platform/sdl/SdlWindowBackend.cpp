@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -198,8 +199,9 @@ double SdlWindowBackend::Rest(double seconds) {
   const uint64_t start = pacer_.LastFrameStart();
   auto elapsed = [&] { return static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency; };
   for (double left = seconds - elapsed(); left > 0; left = seconds - elapsed()) {
-    // At most a minute at a time, so an endless rest still wakes now and then to check the time.
-    const int ms = static_cast<int>(std::min(left, 60.0) * 1000.0);
+    // At most a minute at a time, so an endless rest still wakes now and then to check the time;
+    // rounded up, so that a rest ends at its time, not a little before it.
+    const int ms = static_cast<int>(std::ceil(std::min(left, 60.0) * 1000.0));
     if (ms <= 0) break;
     if (SDL_WaitEventTimeout(nullptr, ms) == 1) break;
   }
