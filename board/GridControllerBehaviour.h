@@ -8,6 +8,7 @@
 #include "board/TileCreator.h"
 #include "core/FlowMessages.h"
 #include "core/TorvaneSingletonBehaviour.h"
+#include "model/PlayedMoves.h"
 #include "util/RoutineScheduler.h"
 
 namespace mavrel::model {
@@ -53,7 +54,16 @@ class GridControllerBehaviour : public game::TorvaneSingletonBehaviour<GridContr
   // the game told (GameController::GridUpdated, with whether the picture changed), and the final
   // order when the move solved the picture while dragging is allowed. A move of no steps (a release
   // that moved nothing) is committed as well: the sound, the redraw and the report, no shift.
-  void CommitMove(const model::BoardMove& move);
+  void CommitMove(const model::BoardMove& move, model::MoveKind kind = model::MoveKind::PLAYED);
+  // Takes back the last kept move of the board in play, or makes the last one taken back again,
+  // through CommitMove with the inverse move or the move itself; only in a mode that keeps undo
+  // (GameMode::KeepsUndo), while the board takes drags and no line is being moved. False when
+  // there was nothing to do.
+  bool UndoMove();
+  bool RedoMove();
+  // Whether UndoMove or RedoMove would do something now.
+  bool CanUndo() const;
+  bool CanRedo() const;
   // Replaces the board the player is moving (a tutorial step starts again); the game's kept moves
   // start afresh from it.
   void OverwriteShuffled(std::shared_ptr<const model::LevelDefinition> shuffled);
@@ -81,6 +91,9 @@ class GridControllerBehaviour : public game::TorvaneSingletonBehaviour<GridContr
   std::shared_ptr<util::AbstractRoutine> startLevelAnimation_;
   std::shared_ptr<util::AbstractRoutine> finalOrderAnimation_;
   std::unique_ptr<TileCreator> tileCreator_;
+
+  // The move UndoMove (or RedoMove) would commit now, or none.
+  std::optional<model::BoardMove> TakeBackMove(bool redo) const;
 };
 
 }  // namespace mavrel::board

@@ -100,7 +100,7 @@ void GameController::BoardStarted(const model::Grid& board) {
 
 void GameController::GridUpdated(const model::Grid& currentGrid, const model::Grid& previousGrid,
                                  const model::CommittedMove& move) {
-  if (!playedMoves_.empty()) playedMoves_.back().moves.push_back(move);
+  if (!playedMoves_.empty()) playedMoves_.back().Keep(move);
   if (GameMode* m = Mode("GridUpdated")) m->OnGridUpdate(currentGrid, previousGrid, move);
 }
 

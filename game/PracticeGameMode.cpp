@@ -33,7 +33,9 @@ model::LevelShufflePair PracticeGameMode::GetNextLevel() {
 }
 
 void PracticeGameMode::OnGridUpdate(const model::Grid&, const model::Grid&, const model::CommittedMove& move) {
-  if (selectedSequence && move.changed) ++selectedSequence->userMoves;
+  if (!selectedSequence || !move.changed) return;
+  if (move.kind == model::MoveKind::UNDO) --selectedSequence->userMoves;
+  else ++selectedSequence->userMoves;
 }
 
 void PracticeGameMode::OnPictureSolved() {

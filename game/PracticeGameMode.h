@@ -24,7 +24,10 @@ class PracticeGameMode : public GameMode {
   model::LevelShufflePair& GetCurrentLevel() override { return currentLevel; }
   // At the solving move: one more picture solved in practice.
   void OnPictureSolved() override;
-  // A drag that changed the board counts as a move (the game screen shows the moves made).
+  // Practice lets moves be taken back and made again.
+  bool KeepsUndo() const override { return true; }
+  // A drag that changed the board counts as a move (the game screen shows the moves made); one
+  // taken back counts no more, and counts again when it is made again.
   void OnGridUpdate(const model::Grid& currentGrid, const model::Grid& previousGrid,
                     const model::CommittedMove& move) override;
   void OnPictureComplete() override { OnGameComplete(); }

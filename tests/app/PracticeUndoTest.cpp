@@ -1,0 +1,155 @@
+// Undo and redo in practice, played through the real input path: the buttons under the board and
+// Ctrl+Z, Ctrl+Shift+Z and Backspace take moves back and make them again through the board's one
+// commit, and the game's kept moves follow; timed sequences and the move challenges keep no undo.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "board/GridController.h"
+#include "board/GridControllerBehaviour.h"
+#include "board/KeyboardCursor.h"
+#include "core/Globals.h"
+#include "devtools/ModePlans.h"
+#include "game/GameController.h"
+#include "model/PlayedMoves.h"
+#include "tests/app/PlayedGame.h"
+
+using namespace mavrel;
+using engine::Key;
+
+namespace {
+
+struct PracticeUndo : apptest::PlayedGame {
+  board::GridController& Grid() { return *board::GridControllerBehaviour::Instance().gridController(); }
+  std::vector<int> Board() { return Grid().shuffledGrid().TypeNumbers(); }
+  const model::BoardMoves& Kept() { return game::GameController::Instance().PlayedMoves().back(); }
+  board::KeyboardCursor& Cursor() {
+    return *board::GridControllerBehaviour::Instance().node().GetComponent<board::KeyboardCursor>();
+  }
+  engine::Button& Control(const char* name) { return *Find("GameHud", name)->GetComponent<engine::Button>(); }
+
+  // The bot's plan for `mode` takes the game onto a board that takes moves; then the hand is the test's.
+  void OntoTheBoard(const char* mode) {
+    bot->plan = devtools::MakeModePlan(mode, 1);
+    ASSERT_TRUE(RunUntil([this] { return Shown() == "GameRootScene" && game::Globals::touchEnabled; }, 120)) << Shown();
+    bot->SetEnabled(false);
+    Seconds(0.3);
+  }
+  // A move of one tile that changes the picture and leaves it unsolved, other than `not`.
+  model::BoardMove UnsolvingMove(const model::BoardMove& other = {false, -1, 0}) {
+    const model::Grid& board = Grid().shuffledGrid();
+    for (bool column : {false, true})
+      for (int index = 0; index < board.size(); ++index)
+        for (int steps : {1, -1}) {
+          const model::BoardMove m{column, index, steps};
+          if (m.column == other.column && m.index == other.index) continue;
+          model::Grid after = board.Clone();
+          after.Apply(m);
+          if (board.MoveChangesPicture(m) && !after.IsInSameOrder(Grid().targetGrid())) return m;
+        }
+    ADD_FAILURE() << "no move leaves the board unsolved";
+    return {};
+  }
+  // A one-tile move played with the cursor: onto its line, then shift and the arrow.
+  void Play(const model::BoardMove& move) {
+    if (!Cursor().Visible()) PressKey(Key::Up);
+    for (Key k : {Key::Down, Key::Up, Key::Right, Key::Left})
+      for (int i = 0; i < 4 && (move.column ? Cursor().column : Cursor().row) != move.index; ++i) PressKey(k);
+    ASSERT_EQ(move.column ? Cursor().column : Cursor().row, move.index);
+    const Key way = move.column ? (move.steps > 0 ? Key::Up : Key::Down) : (move.steps > 0 ? Key::Right : Key::Left);
+    PressKey(way, true);
+    ASSERT_TRUE(RunUntil([this] { return !Cursor().Sliding(); }, 1));
+    Frames(1);  // the buttons under the board see the move
+  }
+};
+
+}  // namespace
+
+TEST_F(PracticeUndo, UndoThenRedoReturnsTheSameBoardByButtonsAndKeys) {
+  ASSERT_NO_FATAL_FAILURE(OntoTheBoard("practice"));
+  ASSERT_TRUE(Find("GameHud", "PracticeControls/Buttons")->ActiveInHierarchy()) << "practice shows its buttons";
+  const std::vector<int> start = Board();
+  EXPECT_FALSE(Control("UndoButton").interactable) << "nothing to take back yet";
+  const model::BoardMove first = UnsolvingMove();
+  ASSERT_NO_FATAL_FAILURE(Play(first));
+  const std::vector<int> afterFirst = Board();
+  const model::BoardMove second = UnsolvingMove(first);
+  ASSERT_NO_FATAL_FAILURE(Play(second));
+  const std::vector<int> afterSecond = Board();
+  ASSERT_NE(afterSecond, afterFirst);
+  ASSERT_EQ(Sequence()->userMoves, 2);
+
+  // Back by the button, then by Ctrl+Z: the board of each move before, the moves counted with it.
+  Tap("GameHud", "UndoButton");
+  EXPECT_EQ(Board(), afterFirst);
+  EXPECT_EQ(Kept().moves.size(), 1u);
+  EXPECT_EQ(Sequence()->userMoves, 1);
+  PressKey(Key::Z, false, true);
+  EXPECT_EQ(Board(), start);
+  EXPECT_TRUE(Kept().moves.empty()) << "the undone moves leave the kept list";
+  EXPECT_EQ(Kept().undone.size(), 2u);
+  EXPECT_EQ(Sequence()->userMoves, 0);
+  // Nothing more to take back: Backspace does nothing.
+  PressKey(Key::Backspace);
+  EXPECT_EQ(Board(), start);
+  Frames(1);
+  EXPECT_FALSE(Control("UndoButton").interactable);
+  EXPECT_TRUE(Control("RedoButton").interactable);
+
+  // Forward again by Ctrl+Shift+Z, then by the button: the same boards, the same kept moves.
+  PressKey(Key::Z, true, true);
+  EXPECT_EQ(Board(), afterFirst);
+  Tap("GameHud", "RedoButton");
+  EXPECT_EQ(Board(), afterSecond);
+  EXPECT_EQ(Kept().moves.size(), 2u);
+  EXPECT_EQ(Kept().Replay().TypeNumbers(), afterSecond) << "the kept moves replay to the board";
+  EXPECT_EQ(Sequence()->userMoves, 2);
+  EXPECT_FALSE(Control("RedoButton").interactable);
+
+  // Backspace takes the second back; a new move then leaves nothing to make again.
+  PressKey(Key::Backspace);
+  EXPECT_EQ(Board(), afterFirst);
+  ASSERT_NO_FATAL_FAILURE(Play(UnsolvingMove()));
+  const std::vector<int> played = Board();
+  EXPECT_TRUE(Kept().undone.empty());
+  PressKey(Key::Z, true, true);
+  EXPECT_EQ(Board(), played);
+  EXPECT_EQ(Kept().Replay().TypeNumbers(), played);
+}
+
+// A timed sequence and a move challenge keep no undo: the keys do nothing there and no buttons show.
+TEST_F(PracticeUndo, TheKeysDoNothingInASequenceOrAChallenge) {
+  for (const char* mode : {"sequences", "twenty"}) {
+    SCOPED_TRACE(mode);
+    apptest::GameStart start;
+    start.audio = &audio;
+    start.device = &device;
+    start.dailyRewardTaken = true;
+    Start(start);
+    PastTheTutorial();
+    if (std::string(mode) == "sequences") {
+      bot->sequencesToComplete = 2;
+      ASSERT_TRUE(RunUntil([this] { return Shown() == "GameRootScene" && game::Globals::touchEnabled; }, 120));
+      bot->SetEnabled(false);
+      Seconds(0.3);
+    } else {
+      ASSERT_NO_FATAL_FAILURE(OntoTheBoard(mode));
+    }
+    ASSERT_NO_FATAL_FAILURE(Play(UnsolvingMove()));
+    const std::vector<int> board = Board();
+    const size_t kept = Kept().moves.size();
+    const int moves = Sequence()->userMoves;
+    for (bool shift : {false, true}) {
+      PressKey(Key::Z, shift, true);
+      Frames(2);
+    }
+    PressKey(Key::Backspace);
+    Frames(2);
+    EXPECT_EQ(Board(), board);
+    EXPECT_EQ(Kept().moves.size(), kept);
+    EXPECT_EQ(Sequence()->userMoves, moves);
+    EXPECT_FALSE(board::GridControllerBehaviour::Instance().UndoMove()) << "the board refuses it too";
+    EXPECT_FALSE(Find("GameHud", "PracticeControls/Buttons")->ActiveInHierarchy());
+  }
+}
