@@ -1,9 +1,12 @@
-// Undo and redo in practice, played through the real input path: the buttons under the board and
-// Ctrl+Z, Ctrl+Shift+Z and Backspace take moves back and make them again through the board's one
-// commit, and the game's kept moves follow; timed sequences and the move challenges keep no undo.
+// The practice board played through the real input path. Undo and redo: the buttons under the
+// board and Ctrl+Z, Ctrl+Shift+Z and Backspace take moves back and make them again through the
+// board's one commit, and the game's kept moves follow; timed sequences and the move challenges keep
+// no undo. The hint: its finger shows a move that brings the board one move nearer to solved.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "board/GridController.h"
@@ -13,6 +16,9 @@
 #include "devtools/ModePlans.h"
 #include "game/GameController.h"
 #include "model/PlayedMoves.h"
+#include "model/Solver.h"
+#include "ui/tutorial/FingerTutorialController.h"
+#include "ui/tutorial/PracticeHintController.h"
 #include "tests/app/PlayedGame.h"
 
 using namespace mavrel;
@@ -61,6 +67,28 @@ struct PracticeUndo : apptest::PlayedGame {
     PressKey(way, true);
     ASSERT_TRUE(RunUntil([this] { return !Cursor().Sliding(); }, 1));
     Frames(1);  // the buttons under the board see the move
+  }
+  // Frames until `done` holds, with real time between them: the hint is answered on a thread of
+  // its own, in real time, while headless frames run as fast as they can.
+  template <class Done>
+  bool AwaitAnswer(Done done) {
+    for (int i = 0; i < 2000; ++i) {
+      Frame();
+      if (done()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+  }
+  int Distance() { return model::Solver::Solve(Grid().targetGrid(), Grid().shuffledGrid()).distance; }
+  ui::PracticeHintController& Hints() {
+    return *scene->Root().FindDeep("PracticeHint")->GetComponent<ui::PracticeHintController>();
+  }
+  // A mouse drag between two canvas points, a few frames on the way.
+  void DragCanvas(engine::Vec2 from, engine::Vec2 to) {
+    Hand(ScreenOf(from), true);
+    for (int i = 1; i <= 12; ++i) Hand(ScreenOf(from + (to - from) * (static_cast<float>(i) / 12)), true);
+    Hand(ScreenOf(to), false);
+    Frames(2);
   }
 };
 
@@ -152,4 +180,30 @@ TEST_F(PracticeUndo, TheKeysDoNothingInASequenceOrAChallenge) {
     EXPECT_FALSE(board::GridControllerBehaviour::Instance().UndoMove()) << "the board refuses it too";
     EXPECT_FALSE(Find("GameHud", "PracticeControls/Buttons")->ActiveInHierarchy());
   }
+}
+
+TEST_F(PracticeUndo, AHintsMoveLowersTheSolversDistanceByOne) {
+  ASSERT_NO_FATAL_FAILURE(OntoTheBoard("practice"));
+  ASSERT_NO_FATAL_FAILURE(Play(UnsolvingMove()));
+  const int before = Distance();
+  ASSERT_GE(before, 1);
+  const std::vector<int> board = Board();
+  Tap("GameHud", "HintButton");
+  ui::FingerTutorialController& finger = *Find("PracticeHint", "HintFinger")->GetComponent<ui::FingerTutorialController>();
+  ASSERT_TRUE(AwaitAnswer([&] { return finger.Showing(); })) << "no finger for the hint";
+  EXPECT_EQ(Board(), board) << "asking moved nothing";
+  ASSERT_TRUE(Hints().LastShown());
+  EXPECT_EQ(Hints().LastShown()->kind, model::Hint::Kind::MOVE);
+  EXPECT_EQ(Hints().LastShown()->distance, before);
+  EXPECT_EQ(Hints().LastShownFor(), board);
+  model::Grid after = Grid().shuffledGrid().Clone();
+  after.Apply(finger.move);
+  EXPECT_EQ(model::Solver::Solve(Grid().targetGrid(), after).distance, before - 1);
+
+  // The player does what the finger shows: the board is one move nearer.
+  const size_t kept = Kept().moves.size();
+  DragCanvas(finger.From(), finger.To());
+  EXPECT_EQ(Kept().moves.size(), kept + 1);
+  EXPECT_EQ(Board(), after.TypeNumbers());
+  EXPECT_EQ(Distance(), before - 1);
 }
