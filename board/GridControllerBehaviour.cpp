@@ -11,6 +11,7 @@
 #include "board/TileMoveController.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "game/GameController.h"
 #include "core/Globals.h"
@@ -69,7 +70,9 @@ void GridControllerBehaviour::ListenStartNextLevel(model::LevelShufflePair& pair
   if (startLevelAnimation_) startLevelAnimation_->Stop();
   if (finalOrderAnimation_) finalOrderAnimation_->Stop();
   gridController_ = std::move(next);
-  if (game::GameController::IsInstantiated()) game::GameController::Instance().BoardStarted(gridController_->shuffledGrid());
+  picture_ = pair;
+  if (game::GameController::IsInstantiated())
+    game::GameController::Instance().BoardStarted(gridController_->shuffledGrid(), picture_);
   StartLevel();
 }
 
@@ -140,6 +143,9 @@ void GridControllerBehaviour::ListenSequenceAborted(model::Sequence&) { ListenEn
 
 void GridControllerBehaviour::CommitMove(const model::BoardMove& move, model::MoveKind kind) {
   if (!gridController_) return;
+  // Everything the move writes (a challenge's saved game, what a solve earns and its records)
+  // reaches the store in one commit.
+  engine::Prefs::Transaction transaction;
   const model::Grid& board = gridController_->shuffledGrid();
   model::Grid previous = board.Clone();
   const model::CommittedMove committed{move, board.MoveChangesPicture(move), kind};
@@ -153,7 +159,8 @@ void GridControllerBehaviour::CommitMove(const model::BoardMove& move, model::Mo
 void GridControllerBehaviour::OverwriteShuffled(std::shared_ptr<const model::LevelDefinition> shuffled) {
   if (!gridController_) return;
   gridController_->OverwriteShuffled(std::move(shuffled));
-  if (game::GameController::IsInstantiated()) game::GameController::Instance().BoardStarted(gridController_->shuffledGrid());
+  if (game::GameController::IsInstantiated())
+    game::GameController::Instance().BoardStarted(gridController_->shuffledGrid(), picture_);
 }
 
 void GridControllerBehaviour::OverwriteShuffled(const model::LevelDefinition& shuffled) {

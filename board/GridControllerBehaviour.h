@@ -8,12 +8,9 @@
 #include "board/TileCreator.h"
 #include "core/FlowMessages.h"
 #include "core/TorvaneSingletonBehaviour.h"
+#include "model/LevelShufflePair.h"
 #include "model/PlayedMoves.h"
 #include "util/RoutineScheduler.h"
-
-namespace mavrel::model {
-struct LevelShufflePair;
-}
 
 namespace mavrel::board {
 
@@ -52,8 +49,9 @@ class GridControllerBehaviour : public game::TorvaneSingletonBehaviour<GridContr
   // The board's one commit of a move, whoever made it (the drag, the keyboard, and so the bot and
   // the tutorial's player): the shift on the shuffled board, the drop sound, the board shown again,
   // the game told (GameController::GridUpdated, with whether the picture changed), and the final
-  // order when the move solved the picture while dragging is allowed. A move of no steps (a release
-  // that moved nothing) is committed as well: the sound, the redraw and the report, no shift.
+  // order when the move solved the picture while dragging is allowed, all of it writing to the
+  // store in one transaction. A move of no steps (a release that moved nothing) is committed as
+  // well: the sound, the redraw and the report, no shift.
   void CommitMove(const model::BoardMove& move, model::MoveKind kind = model::MoveKind::PLAYED);
   // Takes back the last kept move of the board in play, or makes the last one taken back again,
   // through CommitMove with the inverse move or the move itself; only in a mode that keeps undo
@@ -88,6 +86,7 @@ class GridControllerBehaviour : public game::TorvaneSingletonBehaviour<GridContr
 
  private:
   std::shared_ptr<GridController> gridController_;
+  model::LevelShufflePair picture_;  // the picture on the board
   std::shared_ptr<util::AbstractRoutine> startLevelAnimation_;
   std::shared_ptr<util::AbstractRoutine> finalOrderAnimation_;
   std::unique_ptr<TileCreator> tileCreator_;

@@ -5,13 +5,17 @@
 #include "audio/SoundManager.h"
 #include "audio/VibrationManager.h"
 #include "core/LanguageMessages.h"
+#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "core/Globals.h"
 #include "core/SceneHooks.h"
+#include "model/Grid.h"
+#include "model/Par.h"
 #include "model/Sequence.h"
 #include "progress/PuzzlePlayerStats.h"
+#include "progress/SolveRecords.h"
 #include "core/TimeCardSize.h"
 #include "core/FlowMessages.h"
 
@@ -40,7 +44,10 @@ void GameController::OnStart() {
 
 void GameController::OnUpdate() {
   if (gameMode_ && gameMode_->GetModeType() == GameModeType::TUTORIAL) gameMode_->OnUpdate(time().deltaTime);
+  if (inPlay_ && inPlay_->running && !paused) inPlay_->seconds += time().deltaTime;
 }
+
+void GameController::OnApplicationQuit() { GiveUpPicture(); }
 
 void GameController::StartMode(std::shared_ptr<GameMode> mode) {
   gameMode_ = std::move(mode);
@@ -94,8 +101,45 @@ void GameController::HurryUpTrickered() {
   if (GameMode* m = Mode("HurryUpTrickered")) m->OnHurryUp();
 }
 
-void GameController::BoardStarted(const model::Grid& board) {
+void GameController::BoardStarted(const model::Grid& board, const model::LevelShufflePair& picture) {
   playedMoves_.push_back(model::BoardMoves::StartingFrom(board));
+  const int number = picture.levelNumber.level;
+  if (inPlay_ && !inPlay_->solved && inPlay_->picture != number) GiveUpPicture();
+  // The tutorial putting its board back goes on with the same picture and its time.
+  PictureInPlay next;
+  if (inPlay_ && !inPlay_->solved && inPlay_->picture == number) next = *inPlay_;
+  next.picture = number;
+  next.target = picture.level;
+  next.solved = false;
+  next.best = picture.level && picture.level->size() == board.size()
+                  ? model::ParOf(number, model::Grid::FromLevel(picture.level), board)
+                  : -1;
+  inPlay_ = std::move(next);
+}
+
+void GameController::RecordSolve() {
+  if (!inPlay_ || inPlay_->solved || playedMoves_.empty() || !gameMode_) return;
+  inPlay_->solved = true;
+  inPlay_->running = false;
+  SolvedPicture solved;
+  solved.record.mode = gameMode_->GetModeType();
+  solved.record.picture = inPlay_->picture;
+  solved.record.best = inPlay_->best;
+  solved.record.moves = playedMoves_.back().ChangingCount();
+  solved.record.seconds = inPlay_->seconds;
+  solved.record.when = engine::Clock::Now();
+  solved.target = inPlay_->target;
+  solved.played = playedMoves_.back();
+  progress::SolveRecords::Record(solved.record);
+  solvedPictures_.push_back(std::move(solved));
+}
+
+void GameController::GiveUpPicture() {
+  if (!inPlay_ || inPlay_->solved) return;
+  const float seconds = inPlay_->seconds;
+  inPlay_->seconds = 0;
+  inPlay_->running = false;
+  if (gameMode_) progress::SolveRecords::AddTimePlayed(gameMode_->GetModeType(), seconds);
 }
 
 void GameController::GridUpdated(const model::Grid& currentGrid, const model::Grid& previousGrid,
@@ -160,17 +204,33 @@ void GameController::UI_FingerTrigger(bool isDown) {
 }
 
 void GameController::ListenStartSequence(model::Sequence&) {
+  GiveUpPicture();
+  inPlay_.reset();
+  solvedPictures_.clear();
   playedMoves_.clear();
   if (GameMode* m = Mode("ListenStartSequence")) Broadcast<StartNextLevelMessage>(m->GetCurrentLevel());
 }
 
 void GameController::ListenStartGame() {
+  if (inPlay_ && !inPlay_->solved) inPlay_->running = true;
   if (GameMode* m = Mode("ListenStartGame")) m->AfterShuffle();
   if (paused) Broadcast<PauseGameMessage>(true);
 }
 
+void GameController::ListenEndGame() {
+  paused = false;
+  GiveUpPicture();
+}
+
+void GameController::ListenSequenceAborted(model::Sequence&) {
+  paused = false;
+  GiveUpPicture();
+}
+
 void GameController::ListenLevelCompleted() {
+  engine::Prefs::Transaction transaction;  // what the solve earns and its records reach the store together
   if (GameMode* m = Mode("ListenLevelCompleted")) m->OnPictureSolved();
+  RecordSolve();
 }
 
 void GameController::OnPictureCompleted() {
@@ -179,6 +239,8 @@ void GameController::OnPictureCompleted() {
 
 void GameController::OnTimeUp() {
   audio::SoundManager::PlayLose();
+  engine::Prefs::Transaction transaction;  // the time of the picture given up, with what the game's end writes
+  GiveUpPicture();
   if (GameMode* m = Mode("OnTimeUp")) m->OnPictureFailed();
 }
 

@@ -9,14 +9,16 @@
 //                                 LevelDisplayed() after it is displayed, UseTimeCard(size)
 //   pause scene                   ResumeGame(), QuitLevel(), UI_ResetButton()
 //   loot-box opening scene        ReturnToLevelSelect() on exit
-//   board                         BoardStarted(board), GridUpdated(current, previous, move) (only from
-//                                 board::GridControllerBehaviour::CommitMove), CorrectImageShown(shown)
+//   board                         BoardStarted(board, picture), GridUpdated(current, previous, move) (only
+//                                 from board::GridControllerBehaviour::CommitMove), CorrectImageShown(shown)
+//   result scenes                 SolvedPictures()
 // Scene changes go through SceneHooks, achievements and vibration through PlatformHooks.
 //
 // The forwarding operations need a running mode; without one they log a warning and do nothing.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/Node.h"
@@ -26,6 +28,8 @@
 #include "core/SceneHooks.h"
 #include "core/FlowMessages.h"
 #include "core/TorvaneSingletonBehaviour.h"
+#include "game/SolvedPicture.h"
+#include "model/LevelShufflePair.h"
 #include "model/PlayedMoves.h"
 
 namespace mavrel::model {
@@ -76,8 +80,10 @@ class GameController : public TorvaneSingletonBehaviour<GameController>,
 
   // Start-up: the music layers, the first-start time cards, the splash as navigation root.
   void OnStart() override;
-  // Steps the tutorial mode (no other mode gets a frame step).
+  // Steps the tutorial mode (no other mode gets a frame step), and the clock of the picture in play.
   void OnUpdate() override;
+  // A picture in play when the game closes is given up (its time counted).
+  void OnApplicationQuit() override;
 
   // Keeps `mode` as the running mode, hides the tutorial touch blocker, starts the mode.
   void StartMode(std::shared_ptr<GameMode> mode);
@@ -96,15 +102,20 @@ class GameController : public TorvaneSingletonBehaviour<GameController>,
   void ResumeGame();
   void UseTimeCard(progress::TimeCardSize size);
   void HurryUpTrickered();
-  // A board was set up for play (a new picture, or the tutorial putting its step back): the game's
-  // kept moves go on with a new list that starts from it.
-  void BoardStarted(const model::Grid& board);
+  // A board of `picture` was set up for play (a new picture, or the tutorial putting its step back):
+  // the game's kept moves go on with a new list that starts from it, and the board's par is found
+  // (model/Par.h). A board put back on the picture in play keeps that picture's time running.
+  void BoardStarted(const model::Grid& board, const model::LevelShufflePair& picture);
   // The board after a committed move, with a snapshot from before it: the game keeps the move and
   // tells the mode. Called only by the board's one commit (board::GridControllerBehaviour::CommitMove).
   void GridUpdated(const model::Grid& currentGrid, const model::Grid& previousGrid, const model::CommittedMove& move);
   // The moves of the game in play, a list per board it set up (the last one is in play); emptied
   // when a game starts. Each list replayed onto its start gives the board as it stood after it.
   const std::vector<model::BoardMoves>& PlayedMoves() const { return playedMoves_; }
+  // The pictures solved in the game in play, in order (emptied when a game starts): what its result
+  // shows, and the boards its best solutions start from. Each solve reaches the store's records
+  // (progress/SolveRecords.h) at its solving move, in that move's transaction.
+  const std::vector<SolvedPicture>& SolvedPictures() const { return solvedPictures_; }
   void LevelDisplayed();
   void CorrectImageShown(bool shown);
   // The running mode's sequence, or none.
@@ -133,10 +144,12 @@ class GameController : public TorvaneSingletonBehaviour<GameController>,
   void ListenStartSequence(model::Sequence& sequence) override;
   void ListenStartGame() override;
   void ListenPauseGame(bool isPaused) override { paused = isPaused; }
-  void ListenEndGame() override { paused = false; }
+  // The picture in play, if any, is given up: its time is added to the mode's time played.
+  void ListenEndGame() override;
   // A game left from the pause menu is no longer paused: the next game's clock must run.
-  void ListenSequenceAborted(model::Sequence&) override { paused = false; }
-  // The board's tiles are in order (at the solving move): the mode records the solve.
+  void ListenSequenceAborted(model::Sequence&) override;
+  // The board's tiles are in order (at the solving move): the mode records the solve, and the solve
+  // reaches the records, in one transaction (the solving move's, when a move solved it).
   void ListenLevelCompleted() override;
   void OnPictureCompleted() override;
   void OnTimeUp() override;
@@ -146,8 +159,27 @@ class GameController : public TorvaneSingletonBehaviour<GameController>,
  private:
   // The running mode, or nullptr with a warning naming the operation.
   GameMode* Mode(const char* operation) const;
+  // Records the picture in play as solved by the board as it stands.
+  void RecordSolve();
+  // The picture in play was given up (its time or moves ran out, its game was left or ended): its
+  // time goes to the mode's time played, once.
+  void GiveUpPicture();
+
+  // The picture on the board: its number and solved picture, its board's par, the time it has been
+  // in play, and whether it was solved.
+  struct PictureInPlay {
+    int picture = 0;
+    std::shared_ptr<const model::LevelDefinition> target;
+    int best = -1;
+    float seconds = 0;
+    bool running = false;  // play began and the picture is not solved or given up
+    bool solved = false;
+  };
+
   std::shared_ptr<GameMode> gameMode_;
   std::vector<model::BoardMoves> playedMoves_;
+  std::optional<PictureInPlay> inPlay_;
+  std::vector<SolvedPicture> solvedPictures_;
 };
 
 }  // namespace mavrel::game

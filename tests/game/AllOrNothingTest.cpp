@@ -7,7 +7,10 @@
 #include "FlowTestSupport.h"
 #include "core/GameModeContainer.h"
 #include "core/TimeCardSize.h"
+#include "model/Grid.h"
+#include "model/LevelLoader.h"
 #include "progress/CompletionRewards.h"
+#include "progress/SolveRecords.h"
 #include "tests/support/CrashInjection.h"
 
 using namespace mavrel;
@@ -44,6 +47,31 @@ TEST_P(Completion, IsWrittenAllOrNothing) {
 
 INSTANTIATE_TEST_SUITE_P(NormalAndHard, Completion, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Hard" : "Normal"; });
+
+// The solving move of a sequence's last picture: what the solve earns (the completion, the box)
+// and the solve's records (the picture's fewest moves and time, the recent solve, the mode's
+// counts) reach the store together or not at all.
+TEST_F(FlowTest, ASolveAndItsRecordsAreWrittenTogetherOrNotAtAll) {
+  StartSequence(2);
+  auto picture = model::LevelLoader::levels().at(2);
+  model::Grid board = model::Grid::FromLevel(picture);
+  board.MoveRow(1, 1);
+  controller->BoardStarted(board, model::LevelShufflePair({2, 1}, picture, nullptr));
+  const model::Grid shuffled = board.Clone();
+  board.MoveRow(1, -1);
+  testsupport::CrashInjectionReport report = InjectCrashes([] { PPS::GiveInitialBoosts(); }, [&] {
+    controller->GridUpdated(board, shuffled, {{false, 1, -1}, true});
+    SolvePicture(1.0);
+  });
+  ExpectAllOrNothing(report);
+  for (const std::string key : {"zirozoplayer.sequence.completed.2", "zirozoplayer.cheap.chest.count",
+                                "zirozoplayer.picture.fewest.moves.2", "zirozoplayer.solves.recent.0",
+                                "zirozoplayer.mode.NORMAL.perfect.solves"}) {
+    EXPECT_TRUE(report.after.contains(key)) << key;
+    EXPECT_FALSE(report.before.contains(key)) << key;
+  }
+  EXPECT_EQ(report.after.at("zirozoplayer.picture.fewest.moves.2-1"), "int 1") << "one move from a board of par 1";
+}
 
 TEST_F(FlowTest, EveryOtherEventThatChangesSeveralKeysIsAllOrNothing) {
   struct Case {
