@@ -276,6 +276,7 @@ bool BuildGameScene(engine::Scene& scene, const Options& options) {
   ui::BuildModeSelectScene(controller);
   ui::BuildLevelSelectScene(controller);
   ui::BuildMoveChallengeSelectScene(controller);
+  ui::BuildPracticeSelectScene(controller);
   ui::BuildLevelCompletedScene(controller);
   ui::BuildLevelFailedScene(controller);
   ui::BuildLootBoxOpenScene(controller);

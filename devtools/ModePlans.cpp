@@ -114,6 +114,19 @@ class PracticePlan : public AutoplayPlan {
       acted = StartFromCard(bot, node, "PracticeModeCard");
       return true;
     }
+    // The gallery: the picture it offers first, at the second difficulty when it has one, so that
+    // a move can be made that does not solve the board at once.
+    if (scene == "PracticeSelectScene") {
+      for (const char* difficulty : {"Difficulty2", "Difficulty1", "Difficulty3"}) {
+        Node* button = node.FindDeep(difficulty);
+        if (!button || !button->ActiveInHierarchy()) continue;
+        acted = bot.TapButton(node, difficulty);
+        if (!acted) bot.Waiting(std::string("the gallery's ") + difficulty + " button");
+        return true;
+      }
+      bot.Waiting("a difficulty in the practice gallery");
+      return true;
+    }
     return false;
   }
 
