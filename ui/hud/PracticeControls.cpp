@@ -58,6 +58,8 @@ PracticeControls& AddPracticeControls(Node& parent) {
   controls.redo = &AddControl(*controls.row, "RedoButton", 540 + BUTTON_STEP, "redo", "REDO", [] {
     if (board::GridControllerBehaviour::IsInstantiated()) board::GridControllerBehaviour::Instance().RedoMove();
   });
+  // The three captions are drawn at one size, however long each language makes one of them.
+  FitTogether(LabelsNamed(*controls.row, "Caption"));
   controls.row->SetActive(false);
   return controls;
 }
