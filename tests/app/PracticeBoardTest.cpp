@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,6 +20,10 @@
 #include "model/Solver.h"
 #include "ui/tutorial/FingerTutorialController.h"
 #include "ui/tutorial/PracticeHintController.h"
+#include "engine/OpacityGroup.h"
+#include "model/HintSolver.h"
+#include "progress/SolveRecords.h"
+#include "ui/menus/ModeRecordCardController.h"
 #include "tests/app/PlayedGame.h"
 
 using namespace mavrel;
@@ -206,4 +211,34 @@ TEST_F(PracticeUndo, AHintsMoveLowersTheSolversDistanceByOne) {
   EXPECT_EQ(Kept().moves.size(), kept + 1);
   EXPECT_EQ(Board(), after.TypeNumbers());
   EXPECT_EQ(Distance(), before - 1);
+}
+
+// A board scrambled past the hint's reach (the widest picture, its hardest shuffle and some moves
+// more) is told "undo back", and no finger shows.
+TEST_F(PracticeUndo, ABoardBeyondTheHintsReachIsToldToUndoBack) {
+  constexpr int WIDEST = 4;  // fifteen different parts
+  progress::SolveRecord solved;
+  solved.mode = game::GameModeType::NORMAL;
+  solved.picture = WIDEST;
+  solved.moves = 9;
+  progress::SolveRecords::Record(solved);
+  ASSERT_NO_FATAL_FAILURE(ToModeMenu());
+  ui::ModeRecordCardController::UI_OnPracticeModeSelected();
+  ASSERT_TRUE(Settle("PracticeSelectScene")) << Shown();
+  Tap("PracticeSelectScene", "Difficulty9");
+  ASSERT_TRUE(RunUntil([this] { return Shown() == "GameRootScene" && game::Globals::touchEnabled; }, 20)) << Shown();
+  Seconds(0.3);
+  model::HintSolver judge(4, Grid().targetGrid().TypeNumbers());
+  std::mt19937 random(5);
+  for (int i = 0; i < 16 && judge.Next(Board()).kind != model::Hint::Kind::BEYOND_REACH; ++i)
+    ASSERT_NO_FATAL_FAILURE(Play({random() % 2 == 1, static_cast<int>(random() % 4), random() % 2 == 1 ? 1 : -1}));
+  ASSERT_EQ(judge.Next(Board()).kind, model::Hint::Kind::BEYOND_REACH) << "no board beyond reach was found";
+
+  Tap("GameHud", "HintButton");
+  ASSERT_TRUE(AwaitAnswer([this] { return !Hints().Waiting(); }));
+  Frames(20);
+  ASSERT_TRUE(Hints().LastShown());
+  EXPECT_EQ(Hints().LastShown()->kind, model::Hint::Kind::BEYOND_REACH);
+  EXPECT_GT(Find("PracticeHint", "UndoBack")->GetComponent<engine::OpacityGroup>()->alpha, 0.5f) << "the caption shows";
+  EXPECT_FALSE(Find("PracticeHint", "HintFinger")->GetComponent<ui::FingerTutorialController>()->Showing());
 }

@@ -21,7 +21,7 @@ namespace {
 
 // The caption stands over the practice buttons, under the board.
 constexpr engine::Vec2 CAPTION_AT{540, 1590};
-constexpr engine::Vec2 CAPTION_SIZE{760, 80};
+constexpr engine::Vec2 CAPTION_SIZE{760, 64};
 constexpr float CAPTION_SECONDS = 2.6f;
 
 // The board in play when it is a practice board that takes moves.
