@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, then starts the game (`./run.sh`), runs every test (`./run.sh test`)
-# makes the Debian package in build/ (`./run.sh package`), or builds the game for the browser in
-# build-web/ (`./run.sh web`, `./run.sh web serve`, `./run.sh web test`: tools/web/build.sh).
+# Installs what is missing, builds, then starts the game (`./run.sh`), runs every test (`./run.sh test`),
+# runs the benchmarks (`./run.sh bench`), makes the Debian package in build/ (`./run.sh package`), or
+# builds the game for the browser in build-web/ (`./run.sh web`, `./run.sh web serve`, `./run.sh web
+# test`: tools/web/build.sh).
 # Extra arguments after `play` go to the game: ./run.sh play --headless --frames 120
+# Extra arguments after `bench` name the benchmark programs to run (all without): ./run.sh bench bench_model
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -32,19 +34,28 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # The package's build holds only what the package holds (packaging/package.cmake); the others
-# build the tests and benchmarks too.
+# build the tests too, and the tests' and the benchmarks' builds the benchmarks (so that the test
+# command keeps them compiling).
 if [ "$mode" = package ]; then
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMAVREL_WERROR=ON -C packaging/package.cmake >/dev/null
-else
+elif [ "$mode" = test ] || [ "$mode" = bench ]; then
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMAVREL_WERROR=ON -DMAVREL_BUILD_TESTS=ON \
     -DMAVREL_BUILD_BENCH=ON >/dev/null
+else
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMAVREL_WERROR=ON -DMAVREL_BUILD_TESTS=ON >/dev/null
 fi
 cmake --build build -j"$(nproc)"
 
 case "$mode" in
   test) ctest --test-dir build --output-on-failure -j"$(nproc)" ;;
   play) exec ./build/mavrel "$@" ;;
+  bench)
+    [ $# -gt 0 ] || set -- $(cd build && ls bench_*)
+    for b in "$@"; do
+      [ -x "build/$b" ] || { echo "run.sh: no benchmark build/$b" >&2; exit 2; }
+      echo "== $b"; "./build/$b"
+    done ;;
   package) (cd build && cpack -G DEB) ;;
   web) exec tools/web/build.sh "$@" ;;
-  *) echo "usage: ./run.sh [play [game options...] | test | package | web [serve | test]]" >&2; exit 2 ;;
+  *) echo "usage: ./run.sh [play [game options...] | test | bench [benchmarks...] | package | web [serve | test]]" >&2; exit 2 ;;
 esac

@@ -16,7 +16,7 @@
 #include "engine/ui/UiText.h"
 #include "game/GameController.h"
 #include "game/GameMode.h"
-#include "core/FlowMessages.h"
+#include "core/PictureMessages.h"
 #include "input/InputHandler.h"
 #include "model/PlayedMoves.h"
 #include "model/LevelLoader.h"

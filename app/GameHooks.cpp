@@ -2,13 +2,8 @@
 
 #include <string>
 
-#include "audio/VibrationManager.h"
 #include "board/GridControllerBehaviour.h"
 #include "engine/Log.h"
-#include "engine/Platform.h"
-#include "game/TutorialAnimationController.h"
-#include "services/AchievementKeys.h"
-#include "services/TorvaneSocialManager.h"
 #include "ui/kit/HistoryApi.h"
 #include "ui/hud/MoveChallengeShapeCounterController.h"
 #include "ui/menus/SequenceSelection.h"
@@ -35,24 +30,9 @@ void GameSceneHooks::SetShapeCounterText(int totalCount, int currentCount) {
     ui::MoveChallengeShapeCounterController::Instance().SetText(totalCount, currentCount);
 }
 
-void GameSceneHooks::HideTutorialTouchBlocker() {
-  if (!game::TutorialAnimationController::IsInstantiated()) return;
-  if (engine::Node* layer = game::TutorialAnimationController::Instance().touchDetectorFiller) layer->SetActive(false);
-}
-
 void GameSceneHooks::OverwriteShuffledBoard(std::shared_ptr<const model::LevelDefinition> shuffled) {
   if (board::GridControllerBehaviour::IsInstantiated())
     board::GridControllerBehaviour::Instance().OverwriteShuffled(std::move(shuffled));
-}
-
-void DesktopPlatformHooks::UnlockAchievement(std::string_view name) {
-  if (const services::AchievementKey* key = services::AchievementKeys::Find(name))
-    services::TorvaneSocialManager::UnlockAchievement(*key);
-  else engine::Log::Warning("No achievement is named " + std::string(name));
-}
-
-void DesktopPlatformHooks::Vibrate() {
-  if (audio::VibrationManager::IsInstantiated()) audio::VibrationManager::Instance().Vibrate();
 }
 
 }  // namespace mavrel::app

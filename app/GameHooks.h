@@ -1,9 +1,8 @@
-// The game flow's hooks into this build's scenes and platform: navigation by scene id, the
-// sequence menu's selection, the move challenges' shape counter, and the device's vibration and
-// achievements.
+// The game flow's hooks into this build's scenes: navigation by scene id, the sequence menu's
+// selection, the time-card buttons, the move challenges' shape counter and the tutorial's board
+// put back.
 #pragma once
 
-#include "core/PlatformHooks.h"
 #include "core/SceneHooks.h"
 
 namespace mavrel::app {
@@ -18,14 +17,7 @@ class GameSceneHooks : public game::SceneHooks {
   void EnableTimeCardButtons(bool enable) override;
   void ActivateShapeCounter(bool activate) override;
   void SetShapeCounterText(int totalCount, int currentCount) override;
-  void HideTutorialTouchBlocker() override;
   void OverwriteShuffledBoard(std::shared_ptr<const model::LevelDefinition> shuffled) override;
-};
-
-class DesktopPlatformHooks : public game::PlatformHooks {
- public:
-  void UnlockAchievement(std::string_view name) override;
-  void Vibrate() override;
 };
 
 }  // namespace mavrel::app

@@ -232,7 +232,6 @@ bool BuildGameScene(engine::Scene& scene, const Options& options) {
   // The hooks live in the game's context, as long as the scenes they reach.
   engine::Context& context = scene.context();
   game::SceneHooks::Set(&context.Get<GameSceneHooks>());
-  game::PlatformHooks::Set(&context.Get<DesktopPlatformHooks>());
   auto& adverts = context.Get<services::DesktopAdvertService>();
   adverts.supported = !options.noAdverts;
   services::AdvertService::Set(&adverts);
@@ -286,11 +285,6 @@ bool BuildGameScene(engine::Scene& scene, const Options& options) {
   ui::BuildPauseLanguagesScene(controller);
   ui::BuildPauseGameServicesScene(controller);
   ui::BuildAchievementsScene(controller);
-  services::LocalGameServices::SetAchievementsScreen([] { ui::HistoryApi::ChangeTo<ui::AchievementsScene>(); });
-  // A sign-in's answer sets the pause menu's signed-in switch.
-  services::LocalGameServices::SetSignInFinished([](bool) {
-    if (ui::GameServicesLoggedInToggle::IsInstantiated()) ui::GameServicesLoggedInToggle::Instance().SetLoggedIn();
-  });
   Node& splashNotice = BuildSplash(controller);
   ui::BuildPromotionPanel(controller);
   ui::BuildAchievementToast(controller);

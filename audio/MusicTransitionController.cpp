@@ -102,8 +102,8 @@ void MusicTransitionController::SetInGame(bool playing) {
 void MusicTransitionController::MusicClockTick() {
   if (!inGame || !gameMusicPlaying) return;
   gameMusicPlaying->Played(MUSIC_CLOCK_STEP);
-  if (sequenceTimeLeft && std::max(0.0f, sequenceTimeLeft()) <= HURRY_BELOW && !gameMusicPlaying->IsHurry())
-    gameMusicPlaying->EnableHurry();
+  const std::optional<float> left = sequenceClock ? sequenceClock->SecondsLeft() : std::nullopt;
+  if (left && std::max(0.0f, *left) <= HURRY_BELOW && !gameMusicPlaying->IsHurry()) gameMusicPlaying->EnableHurry();
   if (gameMusicPlaying->NeedForTransition()) ChangeMusic(3);
 }
 

@@ -1,8 +1,8 @@
 // Picks the music mix for each scene and, during play, alternates the two game tracks and their hurry mixes.
 #pragma once
 
-#include <functional>
 #include <memory>
+#include <optional>
 
 #include "audio/GameMusicController.h"
 #include "engine/audio/AudioMixer.h"
@@ -10,6 +10,15 @@
 #include "core/TorvaneSingletonBehaviour.h"
 
 namespace mavrel::audio {
+
+// A hook of the music into the game above it: the running sequence's clock, which the hurry mix
+// follows. The game's clock (game::TimeCounter) implements it and registers itself.
+class SequenceClock {
+ public:
+  virtual ~SequenceClock() = default;
+  // The seconds left on the running clock; none while there is no clock (a move budget, or no game).
+  virtual std::optional<float> SecondsLeft() const = 0;
+};
 
 class MusicTransitionController : public game::TorvaneSingletonBehaviour<MusicTransitionController> {
  public:
@@ -34,9 +43,9 @@ class MusicTransitionController : public game::TorvaneSingletonBehaviour<MusicTr
   bool inGame = false;
   bool isPause = false;
 
-  // The current sequence's remaining time, never below 0 (the game controller's current sequence);
-  // while empty there is no sequence and the hurry mix never starts.
-  std::function<float()> sequenceTimeLeft;
+  // The clock the hurry mix follows; while there is none, or it has no time, the hurry mix never
+  // starts. Not owned: the clock unregisters itself when it goes.
+  const SequenceClock* sequenceClock = nullptr;
 
   static void transitionToLevel();
   static void transitionToPauseMenu();

@@ -27,7 +27,7 @@
 #include "input/InputHandler.h"
 #include "model/LevelDefinition.h"
 #include "model/LevelShufflePair.h"
-#include "core/FlowMessages.h"
+#include "core/PictureMessages.h"
 
 namespace {
 std::atomic<long> gAllocations{0};

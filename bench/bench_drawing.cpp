@@ -7,12 +7,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 
 #include "app/BoardScene.h"
@@ -33,32 +30,8 @@
 #include "ui/menus/ModeSelectScene.h"
 #include "ui/kit/Scenes.h"
 #include "ui/menus/SequenceSelection.h"
+#include "tests/support/allocations/CountingAllocator.h"
 
-namespace {
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-}  // namespace
-
-// Counts the program's allocations while `counting` is set. GCC mistakes the malloc/free pair
-// inside these replacements for a mismatched new/delete.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 
@@ -109,16 +82,14 @@ struct DrawingWorld {
 template <class Step>
 void Measure(benchmark::State& state, Step step) {
   double worst = 0;
-  allocations = 0;
-  counting = true;
+  const long before = testsupport::AllocationCount();
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     step();
     worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
-  counting = false;
-  state.counters["allocs/frame"] =
-      benchmark::Counter(static_cast<double>(allocations.load()), benchmark::Counter::kAvgIterations);
+  const long allocations = testsupport::AllocationCount() - before;
+  state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
   state.counters["worst_ms"] = worst;
 }
 

@@ -1,7 +1,7 @@
 // The small picture of the shape being played, beside the board: it changes with every picture.
 #pragma once
 
-#include "core/FlowMessages.h"
+#include "core/PictureMessages.h"
 #include "engine/Component.h"
 #include "engine/ui/UiImage.h"
 

@@ -8,7 +8,7 @@
 #include "engine/Scene.h"
 #include "game/GameController.h"
 #include "core/Globals.h"
-#include "core/FlowMessages.h"
+#include "core/PlayMessages.h"
 #include "util/FrameRateSetter.h"
 
 namespace mavrel::board {

@@ -21,7 +21,7 @@
 #include "model/Sequence.h"
 #include "progress/PuzzlePlayerStats.h"
 #include "util/FrameRateSetter.h"
-#include "core/FlowMessages.h"
+#include "core/PictureMessages.h"
 
 namespace mavrel::board {
 

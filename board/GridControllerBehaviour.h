@@ -6,7 +6,9 @@
 
 #include "board/GridController.h"
 #include "board/TileCreator.h"
-#include "core/FlowMessages.h"
+#include "core/PictureMessages.h"
+#include "core/PlayMessages.h"
+#include "core/SequenceMessages.h"
 #include "core/TorvaneSingletonBehaviour.h"
 #include "model/LevelShufflePair.h"
 #include "model/PlayedMoves.h"

@@ -7,7 +7,8 @@
 #include "engine/Node.h"
 #include "game/GameController.h"
 #include "util/RoutineScheduler.h"
-#include "core/FlowMessages.h"
+#include "core/PictureMessages.h"
+#include "core/SequenceMessages.h"
 
 namespace mavrel::board {
 

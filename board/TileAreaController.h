@@ -7,7 +7,9 @@
 
 #include "engine/Math.h"
 #include "engine/Routine.h"
-#include "core/FlowMessages.h"
+#include "core/PictureMessages.h"
+#include "core/PlayMessages.h"
+#include "core/SequenceMessages.h"
 #include "core/TorvaneSingletonBehaviour.h"
 #include "model/LevelShufflePair.h"
 #include "model/SequenceCompletion.h"

@@ -10,7 +10,8 @@
 #include <cstdint>
 
 #include "engine/Math.h"
-#include "core/FlowMessages.h"
+#include "core/PictureMessages.h"
+#include "core/PlayMessages.h"
 #include "input/TouchListener.h"
 #include "model/BoardRules.h"
 

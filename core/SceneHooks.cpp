@@ -32,7 +32,6 @@ void SceneHooks::OverrideReturnTarget(SceneId scene) {
 void SceneHooks::SetSelectedSequence(int sequenceNumber) {
   engine::Log::Debug("No scenes: select sequence " + std::to_string(sequenceNumber));
 }
-void SceneHooks::HideTutorialTouchBlocker() { engine::Log::Debug("No scenes: hide the tutorial touch blocker"); }
 void SceneHooks::EnableTimeCardButtons(bool enable) {
   engine::Log::Debug(std::string("No scenes: time-card buttons ") + (enable ? "on" : "off"));
 }

@@ -10,7 +10,6 @@
 //   Previous(id)      -> HistoryApi::Previous<...>() (id is the fallback)
 //   OverrideReturnTarget(id)    -> HistoryApi::OverrideReturnTarget<...>()
 //   SetSelectedSequence(n)      -> SequenceSelection::SetSelectedSequence(n)
-//   HideTutorialTouchBlocker()  -> the tutorial animation controller's touchDetectorFiller off
 //   EnableTimeCardButtons(b)    -> TimeCardButtonsController::Enable(b)
 //   ActivateShapeCounter(b)     -> MoveChallengeShapeCounterController::Activate(b)
 //   SetShapeCounterText(t, c)   -> MoveChallengeShapeCounterController::SetText(t, c)
@@ -42,8 +41,6 @@ class SceneHooks {
 
   // Makes the sequence with that number the selected card of the sequence menu.
   virtual void SetSelectedSequence(int sequenceNumber);
-  // Hides the tutorial's full-screen touch blocker.
-  virtual void HideTutorialTouchBlocker();
   // Shows or hides the three in-game time-card buttons.
   virtual void EnableTimeCardButtons(bool enable);
   // Shows or hides the move-challenge shape counter.

@@ -22,7 +22,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "engine/Routine.h"
+#include "engine/RoutineHandle.h"
 #include "engine/Time.h"
 
 namespace mavrel::engine {
@@ -62,9 +62,9 @@ class Component {
   bool IsActiveAndEnabled() const;
   bool Created() const { return created_; }
 
-  // Starts a routine with this component as its executor: it runs at once to its first yield,
-  // then is stepped by the frame loop until it ends, is stopped, or this component's node is
-  // deactivated or destroyed.
+  // Starts a routine (engine/Routine.h) with this component as its executor: it runs at once to
+  // its first yield, then is stepped by the frame loop until it ends, is stopped, or this
+  // component's node is deactivated or destroyed.
   RoutineHandle StartRoutine(Routine routine);
   void StopRoutine(RoutineHandle handle);
   void StopAllRoutines();

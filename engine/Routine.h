@@ -27,16 +27,11 @@
 #include <memory>
 #include <utility>
 
+#include "engine/RoutineHandle.h"
+
 namespace mavrel::engine {
 
 class Routine;
-
-// The handle of a routine running on an executor; 0 is no routine.
-struct RoutineHandle {
-  uint64_t id = 0;
-  explicit operator bool() const { return id != 0; }
-  bool operator==(const RoutineHandle&) const = default;
-};
 
 enum class WaitKind {
   NextFrame,    // the next frame's routine step

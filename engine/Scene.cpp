@@ -24,8 +24,6 @@ struct Scene::Running {
 };
 
 namespace {
-const Wait kNoWait{};
-
 struct FrameRateState {
   int target = 60;
 };
@@ -307,12 +305,6 @@ bool Scene::IsRunning(RoutineHandle handle) const {
   for (auto& r : routines_)
     if (r->id == handle.id) return !r->dead;
   return false;
-}
-
-const Wait& Scene::CurrentWait(RoutineHandle handle) const {
-  for (auto& r : routines_)
-    if (r->id == handle.id && !r->dead) return r->wait;
-  return kNoWait;
 }
 
 size_t Scene::RunningRoutineCount() const {

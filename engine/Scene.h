@@ -66,8 +66,6 @@ class Scene {
   void StopRoutine(RoutineHandle handle);
   void StopRoutinesOf(const Component& owner);
   bool IsRunning(RoutineHandle handle) const;
-  // What a running routine waits for now (NextFrame when it is not running).
-  const Wait& CurrentWait(RoutineHandle handle) const;
   size_t RunningRoutineCount() const;
 
   // The camera used for world-space drawing and screen-to-world conversion; may be empty.

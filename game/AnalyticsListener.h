@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "core/FlowMessages.h"
+#include "core/SequenceMessages.h"
 #include "core/GameModeType.h"
 #include "core/MoveModeMessages.h"
 #include "engine/Component.h"

@@ -2,7 +2,7 @@
 // number. A component on the bus; the reports go to the analytics log, marked as social.
 #pragma once
 
-#include "core/FlowMessages.h"
+#include "core/SequenceMessages.h"
 #include "engine/Component.h"
 
 namespace mavrel::game {

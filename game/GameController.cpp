@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
+#include "game/TutorialAnimationController.h"
 #include "core/Globals.h"
 #include "core/SceneHooks.h"
 #include "model/Grid.h"
@@ -17,7 +18,10 @@
 #include "progress/PuzzlePlayerStats.h"
 #include "progress/SolveRecords.h"
 #include "core/TimeCardSize.h"
-#include "core/FlowMessages.h"
+#include "core/PictureMessages.h"
+#include "core/PlayMessages.h"
+#include "core/ProgressMessages.h"
+#include "core/SequenceMessages.h"
 
 namespace mavrel::game {
 
@@ -51,7 +55,9 @@ void GameController::OnApplicationQuit() { GiveUpPicture(); }
 
 void GameController::StartMode(std::shared_ptr<GameMode> mode) {
   gameMode_ = std::move(mode);
-  SceneHooks::Current().HideTutorialTouchBlocker();
+  // The tutorial's full-screen touch blocker goes.
+  if (TutorialAnimationController::IsInstantiated())
+    if (engine::Node* layer = TutorialAnimationController::Instance().touchDetectorFiller) layer->SetActive(false);
   if (GameMode* m = Mode("StartMode")) m->Start();
 }
 

@@ -12,7 +12,8 @@
 //   board                         BoardStarted(board, picture), GridUpdated(current, previous, move) (only
 //                                 from board::GridControllerBehaviour::CommitMove), CorrectImageShown(shown)
 //   result scenes                 SolvedPictures()
-// Scene changes go through SceneHooks, achievements and vibration through PlatformHooks.
+// Scene changes go through SceneHooks (up to the screens); achievements and vibration are direct
+// calls down to services::TorvaneSocialManager and audio::VibrationManager.
 //
 // The forwarding operations need a running mode; without one they log a warning and do nothing.
 #pragma once
@@ -26,7 +27,10 @@
 #include "core/GameModeType.h"
 #include "core/MessageBus.h"
 #include "core/SceneHooks.h"
-#include "core/FlowMessages.h"
+#include "core/PictureMessages.h"
+#include "core/PlayMessages.h"
+#include "core/ProgressMessages.h"
+#include "core/SequenceMessages.h"
 #include "core/TorvaneSingletonBehaviour.h"
 #include "game/SolvedPicture.h"
 #include "model/LevelShufflePair.h"
@@ -85,7 +89,7 @@ class GameController : public TorvaneSingletonBehaviour<GameController>,
   // A picture in play when the game closes is given up (its time counted).
   void OnApplicationQuit() override;
 
-  // Keeps `mode` as the running mode, hides the tutorial touch blocker, starts the mode.
+  // Keeps `mode` as the running mode, hides the tutorial's touch blocker, starts the mode.
   void StartMode(std::shared_ptr<GameMode> mode);
   // A new game of the same mode.
   void RestartSequence();

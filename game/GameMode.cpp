@@ -2,7 +2,7 @@
 
 #include "engine/Log.h"
 #include "game/GameController.h"
-#include "core/FlowMessages.h"
+#include "core/SequenceMessages.h"
 #include "model/Sequence.h"
 
 namespace mavrel::game {

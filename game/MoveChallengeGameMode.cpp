@@ -4,9 +4,11 @@
 #include <cmath>
 #include <exception>
 
-#include "core/FlowMessages.h"
+#include "core/PictureMessages.h"
+#include "core/SequenceMessages.h"
 #include "core/MoveModeMessages.h"
-#include "core/PlatformHooks.h"
+#include "services/AchievementKeys.h"
+#include "services/TorvaneSocialManager.h"
 #include "core/SceneHooks.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -240,14 +242,15 @@ void MoveChallengeGameMode::RecordEnd(bool won) {
     PuzzlePlayerStats::GiveLootBoxes(reward);
   }
   if (!won) return;
-  PlatformHooks& platform = PlatformHooks::Current();
-  if (selectedSequence && selectedSequence->GetMovesLeft() == 0) platform.UnlockAchievement(AchievementNames::PASS_LEVEL_ON_LAST_MOVE);
-  platform.UnlockAchievement(rules_.achievement);
+  using services::TorvaneSocialManager;
+  if (selectedSequence && selectedSequence->GetMovesLeft() == 0)
+    TorvaneSocialManager::UnlockAchievement(services::AchievementKeys::PASS_LEVEL_ON_LAST_MOVE);
+  TorvaneSocialManager::UnlockAchievement(rules_.achievement);
   int passedOthers = 0;
   for (progress::IntStat* flag : {&PuzzlePlayerStats::passed20Moves, &PuzzlePlayerStats::passed50Moves,
                                   &PuzzlePlayerStats::passed100Moves})
     if (flag != &Passed() && flag->IsActivated()) ++passedOthers;
-  if (passedOthers == 2) platform.UnlockAchievement(AchievementNames::PASS_ALL_MOVE_CHALLENGES);
+  if (passedOthers == 2) TorvaneSocialManager::UnlockAchievement(services::AchievementKeys::PASS_ALL_MOVE_CHALLENGES);
 }
 
 void MoveChallengeGameMode::OnPictureComplete() {

@@ -1,6 +1,5 @@
 #include "game/MoveChallengeModes.h"
 
-#include "core/PlatformHooks.h"
 
 namespace mavrel::game {
 
@@ -14,17 +13,17 @@ constexpr LootBoxType GOLD = LootBoxType::EXPENSIVE;
 const MoveChallengeRules TWENTY{GameModeType::TWENTYMOVE, 5, 5, 50,
                                 {2, 3, 4, 5, 6, 7},
                                 {{5, {WOOD}}, {7, {SILVER}}},
-                                true, true, false, AchievementNames::PASS_20_MOVES_CHALLENGE};
+                                true, true, false, "PASS_20_MOVES_CHALLENGE"};
 
 const MoveChallengeRules FIFTY{GameModeType::FIFTYMOVE, 10, 10, 100,
                                {1, 2, 3, 3, 4, 5, 6, 7, 8, 8, 9},
                                {{5, {WOOD}}, {7, {SILVER}}, {9, {GOLD}}},
-                               true, true, true, AchievementNames::PASS_50_MOVES_CHALLENGE};
+                               true, true, true, "PASS_50_MOVES_CHALLENGE"};
 
 const MoveChallengeRules HUNDRED{GameModeType::ONEHUNDRED, 22, 21, 200,
                                  {1, 2, 2, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 5, 5, 5, 6, 6, 7, 8, 9},
                                  {{4, {WOOD}}, {6, {SILVER}}, {8, {WOOD, SILVER, GOLD}}, {9, {GOLD, GOLD, GOLD}}},
-                                 true, true, true, AchievementNames::PASS_100_MOVES_CHALLENGE};
+                                 true, true, true, "PASS_100_MOVES_CHALLENGE"};
 
 }  // namespace
 

@@ -6,8 +6,10 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "game/GameController.h"
-#include "core/FlowMessages.h"
-#include "core/PlatformHooks.h"
+#include "core/PictureMessages.h"
+#include "core/SequenceMessages.h"
+#include "services/AchievementKeys.h"
+#include "services/TorvaneSocialManager.h"
 #include "core/SceneHooks.h"
 #include "model/PlayedMoves.h"
 #include "model/Grid.h"
@@ -95,8 +97,8 @@ void NormalGameMode::RecordCompletion() {
   if (!hard && !wasCompleted) PuzzlePlayerStats::sequenceCompleted.Activate(sequence);
   if (hard && !wasHardCompleted) PuzzlePlayerStats::sequenceHardCompleted.Activate(sequence);
 
-  PlatformHooks::Current().UnlockAchievement(AchievementNames::PASS_TIME_CHALLENGE_LEVEL);
-  if (sequence.GetTime() < 1.0f) PlatformHooks::Current().UnlockAchievement(AchievementNames::PASS_LEVEL_ON_LAST_SECOND);
+  services::TorvaneSocialManager::UnlockAchievement(services::AchievementKeys::PASS_TIME_CHALLENGE_LEVEL);
+  if (sequence.GetTime() < 1.0f) services::TorvaneSocialManager::UnlockAchievement(services::AchievementKeys::PASS_LEVEL_ON_LAST_SECOND);
 
   UnlockNextSequence();
 
@@ -123,7 +125,7 @@ void NormalGameMode::UnlockNextSequence() {
   }
   // Passing all the sequences is passing the last one (its successor is itself).
   if (selectedSequence->sequenceNumber >= count)
-    PlatformHooks::Current().UnlockAchievement(AchievementNames::PASS_ALL_TIME_CHALLENGES);
+    services::TorvaneSocialManager::UnlockAchievement(services::AchievementKeys::PASS_ALL_TIME_CHALLENGES);
   if (!PuzzlePlayerStats::sequenceUnlockState.IsActivated(*next))
     GameController::Instance().Broadcast<UnlockSequenceMessage>(*next);
   PuzzlePlayerStats::UnlockSequence(*next);

@@ -4,7 +4,8 @@
 #include <limits>
 #include <numeric>
 
-#include "core/FlowMessages.h"
+#include "core/PictureMessages.h"
+#include "core/SequenceMessages.h"
 #include "core/SceneHooks.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"

@@ -10,10 +10,10 @@
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "game/GameController.h"
-#include "core/PlatformHooks.h"
+#include "audio/VibrationManager.h"
 #include "model/Sequence.h"
 #include "core/TimeBonus.h"
-#include "core/FlowMessages.h"
+#include "core/PlayMessages.h"
 
 namespace mavrel::game {
 
@@ -35,15 +35,13 @@ void ShowLabel(engine::UiText* label, bool show) {
 void TimeCounter::OnStart() {
   if (timeLeftText != nullptr) timeLeftText->text.assign(1, '0');  // assign: GCC 12 warns falsely on = "0"
   if (background == nullptr) background = FindTagged(scene().Root(), BACKGROUND_TAG);
-  if (audio::MusicTransitionController::IsInstantiated()) {
-    audio::MusicTransitionController::Instance().sequenceTimeLeft = [this] {
-      return ClockSecondsLeft().value_or(std::numeric_limits<float>::infinity());
-    };
-  }
+  if (audio::MusicTransitionController::IsInstantiated()) audio::MusicTransitionController::Instance().sequenceClock = this;
 }
 
 void TimeCounter::OnDestroy() {
-  if (audio::MusicTransitionController::IsInstantiated()) audio::MusicTransitionController::Instance().sequenceTimeLeft = {};
+  if (audio::MusicTransitionController::IsInstantiated() &&
+      audio::MusicTransitionController::Instance().sequenceClock == this)
+    audio::MusicTransitionController::Instance().sequenceClock = nullptr;
 }
 
 std::optional<float> TimeCounter::ClockSecondsLeft() const {
@@ -147,7 +145,7 @@ void TimeCounter::PlayHurryUp() {
   counter_->OnPlayHurryUp();
   const float left = counter_->GetValue();
   audio::SoundManager::PlayHurryUpSound(static_cast<int>(std::trunc(left)) + 1);
-  PlatformHooks::Current().Vibrate();
+  if (audio::VibrationManager::IsInstantiated()) audio::VibrationManager::Instance().Vibrate();
   GameController::Instance().HurryUpTrickered();
   if (timeOutAnim != nullptr && timeOutAnim->HasState(TIME_OUT_STATE)) timeOutAnim->Play(TIME_OUT_STATE);
 }

@@ -9,16 +9,20 @@
 #include <memory>
 #include <optional>
 
+#include "audio/MusicTransitionController.h"
 #include "engine/Animation.h"
 #include "engine/Component.h"
 #include "engine/ui/UiText.h"
 #include "game/Counter.h"
-#include "core/FlowMessages.h"
+#include "core/PictureMessages.h"
+#include "core/PlayMessages.h"
+#include "core/SequenceMessages.h"
 #include "core/TimeCardMessages.h"
 
 namespace mavrel::game {
 
 class TimeCounter : public engine::Component,
+                    public audio::SequenceClock,
                     public StartSequenceMessage,
                     public StartGameMessage,
                     public LevelCompletedMessage,
@@ -64,6 +68,8 @@ class TimeCounter : public engine::Component,
   // Seconds left on the running clock; none while there is no clock (a move budget, or before
   // the first sequence).
   std::optional<float> ClockSecondsLeft() const;
+  // The music's look at the clock (audio::SequenceClock): ClockSecondsLeft.
+  std::optional<float> SecondsLeft() const override { return ClockSecondsLeft(); }
 
   // A new counter for the sequence: moves for a move challenge, else a clock; practice's clock,
   // which never runs out, is not shown.

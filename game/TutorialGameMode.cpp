@@ -4,8 +4,11 @@
 #include <limits>
 
 #include "audio/SoundManager.h"
-#include "core/FlowMessages.h"
-#include "core/PlatformHooks.h"
+#include "core/PictureMessages.h"
+#include "core/PlayMessages.h"
+#include "core/SequenceMessages.h"
+#include "services/AchievementKeys.h"
+#include "services/TorvaneSocialManager.h"
 #include "core/SceneHooks.h"
 #include "engine/Animation.h"
 #include "engine/Log.h"
@@ -394,7 +397,7 @@ void TutorialGameMode::RecordCompletion() {
   engine::Prefs::Transaction transaction;
   model::Sequence& sequence = *selectedSequence;
   const engine::DateTime now = engine::Clock::Now();
-  PlatformHooks::Current().UnlockAchievement(AchievementNames::PASS_TUTORIAL);
+  services::TorvaneSocialManager::UnlockAchievement(services::AchievementKeys::PASS_TUTORIAL);
   const engine::DateTime coolDownEnd = progress::CoolDown::GetCoolDownEnd(sequence, sequence.IsHard());
   if (!sequence.IsHard() && !PuzzlePlayerStats::sequenceCompleted.IsActivated(sequence))
     PuzzlePlayerStats::sequenceCompleted.Activate(sequence);

@@ -6,7 +6,8 @@
 #include "engine/Prefs.h"
 #include "core/MessageBus.h"
 #include "core/TimeCardMessages.h"
-#include "core/PlatformHooks.h"
+#include "services/AchievementKeys.h"
+#include "services/TorvaneSocialManager.h"
 #include "model/Sequence.h"
 
 namespace mavrel::progress {
@@ -79,8 +80,8 @@ void PuzzlePlayerStats::BroadCastTimeCards() {
     counts[size] = GetTimeCardCount(size).Get();
     sum += counts[size];
   }
-  if (sum >= 30) game::PlatformHooks::Current().UnlockAchievement(game::AchievementNames::HAVE_MORE_THAN_30_TIME_CARDS);
-  if (sum >= 60) game::PlatformHooks::Current().UnlockAchievement(game::AchievementNames::HAVE_MORE_THAN_60_TIME_CARDS);
+  if (sum >= 30) services::TorvaneSocialManager::UnlockAchievement(services::AchievementKeys::HAVE_MORE_THAN_30_TIME_CARDS);
+  if (sum >= 60) services::TorvaneSocialManager::UnlockAchievement(services::AchievementKeys::HAVE_MORE_THAN_60_TIME_CARDS);
   game::MessageBus::Broadcast<game::TimeCardCountChangedMessage>(counts);
 }
 

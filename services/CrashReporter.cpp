@@ -13,8 +13,6 @@ struct RecentCrumbs {
 std::deque<std::string>& Crumbs() { return engine::Context::Current().Get<RecentCrumbs>().crumbs; }
 }  // namespace
 
-const std::deque<std::string>& CrashReporter::Breadcrumbs() { return Crumbs(); }
-
 void CrashReporter::Breadcrumb(const std::string& text) {
   auto& crumbs = Crumbs();
   crumbs.push_back(text);

@@ -10,7 +10,6 @@ namespace mavrel::services {
 class CrashReporter {
  public:
   static void Breadcrumb(const std::string& text);
-  static const std::deque<std::string>& Breadcrumbs();
 };
 
 }  // namespace mavrel::services

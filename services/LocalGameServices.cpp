@@ -12,8 +12,7 @@ namespace {
 struct LocalProfile {
   bool initialised = false;
   bool signedIn = false;
-  std::function<void()> showAchievements;
-  std::function<void(bool)> signInFinished;
+  AchievementsScreen* achievementsScreen = nullptr;
 };
 
 LocalProfile& Profile() { return engine::Context::Current().Get<LocalProfile>(); }
@@ -27,7 +26,7 @@ void LocalGameServices::Signin() {
   LocalProfile& p = Profile();
   p.signedIn = true;
   engine::Log::Info("Authentication successfull: True");
-  if (p.signInFinished) p.signInFinished(true);
+  game::MessageBus::Broadcast<game::SignInFinishedMessage>(true);
 }
 
 void LocalGameServices::LogOut() { Profile().signedIn = false; }
@@ -51,7 +50,7 @@ void LocalGameServices::UnlockAchievement(const AchievementKey& achievement) {
 }
 
 void LocalGameServices::DisplayAchievements() {
-  if (Profile().showAchievements) Profile().showAchievements();
+  if (AchievementsScreen* screen = AchievementsScreen::Current()) screen->ShowAchievements();
   else engine::Log::Warning("No achievements page in this game");
 }
 
@@ -69,9 +68,12 @@ int LocalGameServices::UnlockedCount() {
   return n;
 }
 
-void LocalGameServices::SetAchievementsScreen(std::function<void()> show) { Profile().showAchievements = std::move(show); }
-void LocalGameServices::SetSignInFinished(std::function<void(bool)> finished) {
-  Profile().signInFinished = std::move(finished);
+AchievementsScreen* AchievementsScreen::Current() { return Profile().achievementsScreen; }
+void AchievementsScreen::Set(AchievementsScreen* screen) { Profile().achievementsScreen = screen; }
+void AchievementsScreen::Forget(const AchievementsScreen* screen) {
+  engine::Context* context = engine::Context::CurrentOrNull();
+  LocalProfile* profile = context ? context->Find<LocalProfile>() : nullptr;
+  if (profile && profile->achievementsScreen == screen) profile->achievementsScreen = nullptr;
 }
 
 }  // namespace mavrel::services

@@ -1,5 +1,8 @@
 #include "services/TorvaneSocialManager.h"
 
+#include <string>
+
+#include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "services/LocalGameServices.h"
 
@@ -15,6 +18,11 @@ void TorvaneSocialManager::Signin() {
 
 void TorvaneSocialManager::UnlockAchievement(const AchievementKey& achievement) {
   if (IsEnabled()) LocalGameServices::UnlockAchievement(achievement);
+}
+
+void TorvaneSocialManager::UnlockAchievement(std::string_view name) {
+  if (const AchievementKey* key = AchievementKeys::Find(name)) UnlockAchievement(*key);
+  else engine::Log::Warning("No achievement is named " + std::string(name));
 }
 
 void TorvaneSocialManager::DisplayAchievements() {

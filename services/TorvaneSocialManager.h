@@ -18,6 +18,9 @@ class TorvaneSocialManager {
   static void Signin();
   // Reports the achievement when game services are on; otherwise nothing.
   static void UnlockAchievement(const AchievementKey& achievement);
+  // The same for the AchievementKeys field of that name ("PASS_TUTORIAL"); a name that is none of
+  // them is said in the log.
+  static void UnlockAchievement(std::string_view name);
   // Shows the achievements screen when game services are on; otherwise nothing.
   static void DisplayAchievements();
   static bool IsLoggedIn();

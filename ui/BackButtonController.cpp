@@ -13,7 +13,7 @@
 #include "ui/menus/PracticeSelectScene.h"
 #include "ui/kit/ConfirmDialog.h"
 #include "ui/pause/PauseScene.h"
-#include "core/FlowMessages.h"
+#include "core/PlayMessages.h"
 
 namespace mavrel::ui {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/Component.h"
-#include "core/FlowMessages.h"
+#include "core/PlayMessages.h"
 
 namespace mavrel::ui {
 

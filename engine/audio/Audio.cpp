@@ -311,11 +311,6 @@ AudioEngine* Audio::Current() { return CurrentSlot(); }
 
 void Audio::SetCurrent(AudioEngine* engine) { CurrentSlot() = engine ? engine : Started().get(); }
 
-void Audio::Shutdown() {
-  if (CurrentSlot() == Started().get()) CurrentSlot() = nullptr;
-  Started().reset();
-}
-
 void Audio::Forget(AudioEngine* engine) {
   // An engine may outlive the context it was current in; then there is nothing to forget.
   Context* context = Context::CurrentOrNull();

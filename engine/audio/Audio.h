@@ -137,8 +137,6 @@ class Audio {
   static AudioEngine* Current();
   // Makes `engine` current without owning it (tests); nullptr returns to the started one.
   static void SetCurrent(AudioEngine* engine);
-  // Drops the started engine (after its output was closed).
-  static void Shutdown();
   // Posts to the current engine; false when there is none or the name is unknown.
   static bool PostEvent(std::string_view name);
 

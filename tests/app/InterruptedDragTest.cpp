@@ -14,7 +14,7 @@
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/SpriteRenderer.h"
-#include "tests/support/PlayedBoards.h"
+#include "tests/support/model/PlayedBoards.h"
 #include "model/Grid.h"
 #include "model/LevelDefinition.h"
 #include "tests/app/PlayedGame.h"

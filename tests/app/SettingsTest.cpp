@@ -18,6 +18,7 @@
 #include "services/NotificationsManager.h"
 #include "services/TorvaneSocialManager.h"
 #include "tests/app/PlayedGame.h"
+#include "ui/pause/SettingToggles.h"
 #include "core/GameModeContainer.h"
 #include "ui/kit/HistoryApi.h"
 #include "ui/menus/MoveChallengeCardController.h"
@@ -108,6 +109,22 @@ TEST_F(Settings, TheAchievementsPageLeadsBackToTheGameServicesPage) {
   }
   PressBack();
   ASSERT_TRUE(Settle("PauseScene")) << Shown();
+}
+
+// The game service's answer to a sign-in reaches the game-services page's signed-in switch over
+// the bus, and a sign-out read again when the page shows.
+TEST_F(Settings, ASignInsAnswerSetsTheSignedInSwitch) {
+  OpenSettings();
+  Tap("PauseScene", "GameServicesButton");
+  ASSERT_TRUE(Settle("PauseScene_GameServices"));
+  engine::Toggle* signedIn = Find("PauseScene_GameServices", "SignedIn")->GetComponentInChildren<engine::Toggle>();
+  ASSERT_NE(signedIn, nullptr);
+  services::LocalGameServices::LogOut();
+  ui::GameServicesLoggedInToggle::Instance().SetLoggedIn();
+  ASSERT_FALSE(signedIn->isOn);
+  services::LocalGameServices::Signin();
+  EXPECT_TRUE(signedIn->isOn) << "the answer reached the switch";
+  EXPECT_TRUE(services::LocalGameServices::IsLoggedIn());
 }
 
 TEST_F(Settings, EachSwitchStoresOnOrOffAndTakesEffectAtOnce) {

@@ -13,7 +13,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "engine/Scene.h"
-#include "game/GameController.h"
+#include "core/MessageBus.h"
 
 using namespace mavrel;
 using audio::LanguageSettings;
@@ -143,8 +143,8 @@ TEST_F(Language, ALanguageIdentifierOutOfRangeIsRefusedNamingTheFile) {
 
 TEST_F(Language, PickingALanguageStoresItAndChangesEveryLabelAtOnce) {
   engine::Scene scene;
-  engine::Node& root = scene.Root().AddChild("GameController");
-  root.AddComponent<game::GameController>();
+  engine::Node& root = scene.Root().AddChild("Root");
+  game::MessageBus::SetRoot(&root);  // the node the game's messages start from
   auto label = [&](const char* name, const char* text) -> engine::UiText& {
     auto& t = root.AddChild(name).AddComponent<engine::UiText>();
     t.text = text;
@@ -171,8 +171,8 @@ TEST_F(Language, PickingALanguageStoresItAndChangesEveryLabelAtOnce) {
 
 TEST_F(Language, ALabelCanSetItsParentsWidthPerLanguage) {
   engine::Scene scene;
-  engine::Node& root = scene.Root().AddChild("GameController");
-  root.AddComponent<game::GameController>();
+  engine::Node& root = scene.Root().AddChild("Root");
+  game::MessageBus::SetRoot(&root);  // the node the game's messages start from
   engine::Node& box = root.AddChild("Box");
   auto& frame = box.AddComponent<engine::UiImage>();
   frame.size = {300, 80};

@@ -1,6 +1,7 @@
 // The music transitions: the mix per scene, the music clock, the alternation of the game tracks and the hurry mixes.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "audio/GameMusicController.h"
@@ -16,7 +17,14 @@ using engine::LogLevel;
 
 namespace {
 
+// The game's clock as the music sees it, set by the test.
+struct FixedClock : audio::SequenceClock {
+  float left = 0;
+  std::optional<float> SecondsLeft() const override { return left; }
+};
+
 struct Music : ::testing::Test {
+  FixedClock clock;
   audio::test::TestAudio audio;
   audio::test::SoundScene s;
   engine::AudioMixer& mixer = audio.engine.Mixer();
@@ -130,7 +138,8 @@ TEST_F(Music, OutOfPlayTheClockWakesNothing) {
 }
 
 TEST_F(Music, LittleTimeLeftEntersTheHurryMixAtTheFirstTick) {
-  M().sequenceTimeLeft = [] { return 8.0f; };
+  clock.left = 8.0f;
+  M().sequenceClock = &clock;
   engine::LogCapture log;
   MusicTransitionController::transitionToLevel();
   EXPECT_FALSE(M().gameMusicPlaying->IsHurry());
@@ -146,12 +155,12 @@ TEST_F(Music, LittleTimeLeftEntersTheHurryMixAtTheFirstTick) {
 }
 
 TEST_F(Music, TheNextTrackKeepsTheHurry) {
-  float left = 30;
-  M().sequenceTimeLeft = [&left] { return left; };
+  clock.left = 30;
+  M().sequenceClock = &clock;
   MusicTransitionController::transitionToLevel();
   s.Run(5);
   EXPECT_FALSE(M().gameMusicPlaying->IsHurry());
-  left = 9;
+  clock.left = 9;
   s.Run(0.2);
   ASSERT_TRUE(M().gameMusicPlaying->IsHurry());
   M().ChangeMusic(3);
@@ -160,13 +169,15 @@ TEST_F(Music, TheNextTrackKeepsTheHurry) {
 }
 
 TEST_F(Music, BackFromPauseTakesTheOtherTrackFreshAndCalm) {
-  M().sequenceTimeLeft = [] { return 5.0f; };
+  clock.left = 5.0f;
+  M().sequenceClock = &clock;
   MusicTransitionController::transitionToLevel();
   s.Run(1);
   ASSERT_TRUE(M().gameMusicPlaying->IsHurry());
   MusicTransitionController::transitionToPauseMenu();
   EXPECT_EQ(Current(), "PauseMenu");
-  M().sequenceTimeLeft = [] { return 50.0f; };
+  clock.left = 50.0f;
+  M().sequenceClock = &clock;
   MusicTransitionController::transitionToLevel();
   EXPECT_EQ(Track(), GameMusic::GAME2);
   EXPECT_FALSE(M().gameMusicPlaying->IsHurry());
@@ -182,7 +193,8 @@ TEST_F(Music, BackFromPauseTakesTheOtherTrackFreshAndCalm) {
 }
 
 TEST_F(Music, EnteringFromAMenuResumesThePreviousTrackInItsMix) {
-  M().sequenceTimeLeft = [] { return 5.0f; };
+  clock.left = 5.0f;
+  M().sequenceClock = &clock;
   MusicTransitionController::transitionToLevel();
   s.Run(1);
   const GameMusicController* track = M().gameMusicPlaying.get();

@@ -7,7 +7,8 @@
 #include "board/GridAnimations.h"
 #include "engine/Time.h"
 #include "core/SceneHooks.h"
-#include "core/FlowMessages.h"
+#include "core/PlayMessages.h"
+#include "core/SequenceMessages.h"
 
 using namespace mavrel;
 using boardtest::BoardScene;

@@ -24,9 +24,10 @@
 #include "engine/platform/headless/Replay.h"
 #include "game/GameController.h"
 #include "core/Globals.h"
-#include "core/FlowMessages.h"
+#include "core/PictureMessages.h"
+#include "core/PlayMessages.h"
 #include "input/InputHandler.h"
-#include "tests/support/PlayedBoards.h"
+#include "tests/support/model/PlayedBoards.h"
 #include "model/LevelDefinition.h"
 #include "model/LevelShufflePair.h"
 

@@ -7,7 +7,7 @@
 
 #include "BoardTestSupport.h"
 #include "engine/Particles.h"
-#include "core/FlowMessages.h"
+#include "core/PlayMessages.h"
 
 using namespace mavrel;
 using boardtest::BoardScene;

@@ -6,7 +6,7 @@
 #include "BoardTestSupport.h"
 #include "board/GridUtils.h"
 #include "board/PoolSetup.h"
-#include "core/FlowMessages.h"
+#include "core/PictureMessages.h"
 #include "engine/SpriteRenderer.h"
 
 using namespace mavrel;

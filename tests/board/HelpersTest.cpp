@@ -17,7 +17,7 @@
 #include "engine/SpriteRenderer.h"
 #include "model/LevelLoader.h"
 #include "progress/LootReceivedFromMode.h"
-#include "tests/support/StubGameMode.h"
+#include "tests/support/game/StubGameMode.h"
 
 using namespace mavrel;
 using boardtest::BoardScene;

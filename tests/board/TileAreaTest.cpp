@@ -4,7 +4,8 @@
 #include "BoardTestSupport.h"
 #include "model/Sequence.h"
 #include "model/SequenceCompletion.h"
-#include "core/FlowMessages.h"
+#include "core/PictureMessages.h"
+#include "core/SequenceMessages.h"
 
 using namespace mavrel;
 using boardtest::BoardScene;

@@ -13,7 +13,7 @@
 #include "engine/Renderer.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
-#include "engine/ui/UiImage.h"
+#include "engine/RenderContext.h"
 #include "engine/platform/headless/HeadlessBackend.h"
 
 using namespace mavrel::engine;
@@ -38,6 +38,15 @@ Routine WaitThenMark(float seconds, bool real, bool* done) {
   co_yield real ? Wait::RealSeconds(seconds) : Wait::Seconds(seconds);
   *done = true;
 }
+
+// A coloured square under a canvas, drawn straight through the renderer as the UI kit's images are.
+struct Box : Component {
+  Color color{};
+  void OnRender(RenderContext& ctx) override {
+    const float a = color.a * ctx.opacity;
+    if (a > 0) ctx.renderer.FillRect(ctx.CanvasToScreen(Rect{0, 0, 100, 100}), color.WithAlpha(a));
+  }
+};
 
 // A pixel target that records what reaches it.
 struct PixelTarget : NullRenderer {
@@ -115,7 +124,7 @@ TEST(Rest, AWindowLoopSleepsUntilTheWakeAndCatchesUpWithoutDrawing) {
   owner.tally = &updates;
   Node& canvas = scene.Root().AddChild("Canvas");
   canvas.AddComponent<Canvas>();
-  auto& box = canvas.AddChild("Box").AddComponent<UiImage>();
+  auto& box = canvas.AddChild("Box").AddComponent<Box>();
   box.color = Color{1, 0, 0, 1};
   bool done = false;
   scene.StartRoutine(owner, WaitThenMark(5, false, &done));
@@ -143,7 +152,7 @@ TEST(Rest, APacedAnimatorSleepsBetweenItsFramesThoughThePictureChanges) {
     RestingBackend backend;
     Node& canvas = scene.Root().AddChild("Canvas");
     canvas.AddComponent<Canvas>();
-    auto& box = canvas.AddChild("Box").AddComponent<UiImage>();
+    auto& box = canvas.AddChild("Box").AddComponent<Box>();
     auto& fade = box.node().AddComponent<Animator>();
     fade.framesPerSecond = pace;
     AnimationClip clip{"Fade", 1.6f, true, "", {}, {}};
@@ -316,7 +325,7 @@ TEST(Screenshots, AWindowIsPicturedAsItDrawsBesideTheFrameDrawnWhole) {
   scene.Root().AddChild("Mover").AddComponent<Mover>().moving = true;
   Node& canvas = scene.Root().AddChild("Canvas");
   canvas.AddComponent<Canvas>();
-  auto& box = canvas.AddChild("Box").AddComponent<UiImage>();
+  auto& box = canvas.AddChild("Box").AddComponent<Box>();
   box.color = Color{1, 0, 0, 1};
 
   Application app(backend, scene);

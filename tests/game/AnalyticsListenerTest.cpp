@@ -8,7 +8,7 @@
 #include "game/AnalyticsListener.h"
 #include "game/FacebookAnalyticsListener.h"
 #include "services/Analytics.h"
-#include "tests/support/StubGameMode.h"
+#include "tests/support/game/StubGameMode.h"
 
 using namespace mavrel;
 using namespace mavrel::game;

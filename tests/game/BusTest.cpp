@@ -7,7 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "game/GameController.h"
-#include "core/FlowMessages.h"
+#include "core/PlayMessages.h"
 #include "core/LootBoxMessages.h"
 
 using namespace mavrel;

@@ -6,7 +6,8 @@
 #include "model/PlayedMoves.h"
 #include "model/Grid.h"
 #include "core/TimeCardSize.h"
-#include "core/FlowMessages.h"
+#include "core/PictureMessages.h"
+#include "core/PlayMessages.h"
 
 using namespace mavrel;
 using namespace mavrel::game;

@@ -5,8 +5,8 @@
 
 #include "FlowTestSupport.h"
 #include "game/Counter.h"
-#include "tests/support/StubGameMode.h"
-#include "core/FlowMessages.h"
+#include "tests/support/game/StubGameMode.h"
+#include "core/PlayMessages.h"
 
 using namespace mavrel;
 using namespace mavrel::game;
@@ -99,7 +99,7 @@ TEST_F(FlowTest, AnEndlessClockShowsDashesAndNeverRunsOut) {
   Frames(3.0);
   EXPECT_EQ(clockText->text, "--");
   EXPECT_EQ(recorder->Count("TimeUp"), 0);
-  EXPECT_EQ(platform.vibrations, 0);
+  EXPECT_EQ(platform.Vibrations(), 0);
 }
 
 TEST_F(FlowTest, ASurvivalClockShowsItsTimeAndWaitsForTheBoard) {

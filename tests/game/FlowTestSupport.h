@@ -20,9 +20,12 @@
 #include "engine/ui/UiText.h"
 #include "game/GameController.h"
 #include "core/Globals.h"
-#include "core/FlowMessages.h"
+#include "core/PictureMessages.h"
+#include "core/PlayMessages.h"
+#include "core/SequenceMessages.h"
+#include "tests/support/services/PlatformRecorder.h"
+#include "audio/VibrationManager.h"
 #include "game/NormalGameMode.h"
-#include "core/PlatformHooks.h"
 #include "core/SceneHooks.h"
 #include "game/TimeCounter.h"
 #include "model/LevelDefinition.h"
@@ -42,7 +45,6 @@ class RecordingScenes : public SceneHooks {
   void ChangeTo(SceneId s) override { calls.push_back("ChangeTo " + std::string(SceneIdName(s))); }
   void Previous(SceneId s) override { calls.push_back("Previous " + std::string(SceneIdName(s))); }
   void SetSelectedSequence(int n) override { calls.push_back("SetSelectedSequence " + std::to_string(n)); }
-  void HideTutorialTouchBlocker() override { calls.push_back("HideTutorialTouchBlocker"); }
   void EnableTimeCardButtons(bool on) override { calls.push_back(std::string("EnableTimeCardButtons ") + (on ? "1" : "0")); }
   void ActivateShapeCounter(bool on) override { calls.push_back(std::string("ActivateShapeCounter ") + (on ? "1" : "0")); }
   void SetShapeCounterText(int total, int current) override {
@@ -55,14 +57,6 @@ class RecordingScenes : public SceneHooks {
   }
   std::string Last() const { return calls.empty() ? "" : calls.back(); }
   Trace calls;
-};
-
-class RecordingPlatform : public PlatformHooks {
- public:
-  void UnlockAchievement(std::string_view name) override { achievements.emplace_back(name); }
-  void Vibrate() override { ++vibrations; }
-  Trace achievements;
-  int vibrations = 0;
 };
 
 // Stands in for the board and its tile area: remembers the pictures it was asked to build, and
@@ -131,7 +125,7 @@ class FlowTest : public ::testing::Test {
     engine::Clock::Set(NOON);
     engine::Random::Seed(4242);
     SceneHooks::Set(&scenes);
-    PlatformHooks::Set(&platform);
+    platform.Start();
     audio.onPost = [this](std::string_view name) { sounds.emplace_back(name); };
     engine::Audio::SetCurrent(&audio);
     ASSERT_TRUE(model::LevelLoader::LoadLevelDefinitions(
@@ -143,6 +137,7 @@ class FlowTest : public ::testing::Test {
     engine::Node& root = scene->Root().AddChild("GameController");
     controller = &root.AddComponent<GameController>();
     root.AddComponent<progress::PuzzlePlayerStats>();
+    root.AddComponent<audio::VibrationManager>();
     engine::Node& game = root.AddChild("GameScene");
     clockText = &game.AddChild("Clock").AddComponent<engine::UiText>();
     pulse = &game.AddChild("Pulse").AddComponent<engine::Animator>();
@@ -203,7 +198,7 @@ class FlowTest : public ::testing::Test {
   engine::AudioEngine audio;
   Trace sounds;
   RecordingScenes scenes;
-  RecordingPlatform platform;
+  testsupport::PlatformRecorder platform;
   std::unique_ptr<engine::Scene> scene;
   GameController* controller = nullptr;
   TimeCounter* counter = nullptr;

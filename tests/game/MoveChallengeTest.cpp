@@ -9,7 +9,6 @@
 
 #include "ChallengeTestSupport.h"
 #include "audio/LanguageSettings.h"
-#include "core/PlatformHooks.h"
 #include "engine/Log.h"
 #include "model/LevelLoader.h"
 #include "progress/ModeStateStat.h"
@@ -67,8 +66,7 @@ TEST(MoveChallengeRules, EachChallengeHasItsNumbers) {
 TEST_F(ChallengeTest, TwentyMovesEarnsAWoodBoxAfterTheThirdShapeAndASilverOneWithTheWin) {
   StartChallenge(GameModeType::TWENTYMOVE);
   EXPECT_EQ(scenes.calls, (fixtures::Trace{"EnableTimeCardButtons 0", "ActivateShapeCounter 1", "SetShapeCounterText 0/5",
-                                           "EnableTimeCardButtons 0", "ActivateShapeCounter 1", "SetShapeCounterText 0/5",
-                                           "HideTutorialTouchBlocker"}))
+                                           "EnableTimeCardButtons 0", "ActivateShapeCounter 1", "SetShapeCounterText 0/5"}))
       << "init, then new game; the time-card buttons are off and the counter shows 0/5";
   EXPECT_EQ(clockText->text, "50") << "the move budget is 50";
   EXPECT_TRUE(wood.outline && silver.outline && !gold.outline) << "the boxes that can be won show faintly";
@@ -96,7 +94,7 @@ TEST_F(ChallengeTest, TwentyMovesEarnsAWoodBoxAfterTheThirdShapeAndASilverOneWit
   EXPECT_EQ(prefs.GetInt("zirozoplayer.normal.chest.count"), 1);
   EXPECT_FALSE(PPS::gameModeStates.HasActiveGame(GameModeType::TWENTYMOVE));
   EXPECT_FALSE(prefs.HasKey("zirozoplayer.sequence.reward.cooldown.0")) << "a challenge starts no sequence cool-down";
-  EXPECT_EQ(platform.achievements, (fixtures::Trace{AchievementNames::PASS_20_MOVES_CHALLENGE}));
+  EXPECT_EQ(platform.Achievements(), (fixtures::Trace{"PASS_20_MOVES_CHALLENGE"}));
   EXPECT_EQ(recorder->Count("TimeUp"), 0);
 }
 
@@ -156,7 +154,7 @@ TEST_F(ChallengeTest, RunningOutOfMovesEndsTheGameWithTheBoxesEarned) {
   EXPECT_GE(prefs.GetInt("zirozoplayer.fifty.moves.best.score"), 6);
   EXPECT_EQ(prefs.GetInt("zirozoplayer.passed.50.move.challenge"), 0);
   EXPECT_FALSE(PPS::gameModeStates.HasActiveGame(GameModeType::FIFTYMOVE));
-  EXPECT_TRUE(platform.achievements.empty());
+  EXPECT_TRUE(platform.Achievements().empty());
   Frames(1);
   EXPECT_EQ(recorder->Count("TimeUp"), 1) << "once";
 }
@@ -175,9 +173,9 @@ TEST_F(ChallengeTest, SolvingTheLastShapeWithTheLastMoveIsAWin) {
   EXPECT_TRUE(mode->Won());
   Frames(0.5);
   EXPECT_EQ(recorder->Count("TimeUp"), 0);
-  EXPECT_EQ(platform.achievements,
-            (fixtures::Trace{AchievementNames::PASS_LEVEL_ON_LAST_MOVE, AchievementNames::PASS_20_MOVES_CHALLENGE,
-                             AchievementNames::PASS_ALL_MOVE_CHALLENGES}));
+  EXPECT_EQ(platform.Achievements(),
+            (fixtures::Trace{"PASS_LEVEL_ON_LAST_MOVE", "PASS_20_MOVES_CHALLENGE",
+                             "PASS_ALL_MOVE_CHALLENGES"}));
 }
 
 TEST_F(ChallengeTest, AContinuedGameStandsWhereItWasLeft) {
@@ -200,7 +198,6 @@ TEST_F(ChallengeTest, AContinuedGameStandsWhereItWasLeft) {
   EXPECT_EQ(board->built.back(), std::to_string(picture) + "-1");
   EXPECT_EQ(mode->reward, (std::vector<LootBoxType>{C})) << "the box of the level reached is still earned";
   EXPECT_EQ(Shown()[C], 1);
-  EXPECT_EQ(scenes.Last(), "HideTutorialTouchBlocker");
   EXPECT_NE(std::find(scenes.calls.begin(), scenes.calls.end(), "SetShapeCounterText 3/5"), scenes.calls.end());
   EXPECT_EQ(clockText->text, std::to_string(50 - moves));
 

@@ -11,7 +11,8 @@
 #include "FlowTestSupport.h"
 #include "progress/CoolDown.h"
 #include "progress/TimeCards.h"
-#include "core/FlowMessages.h"
+#include "core/PictureMessages.h"
+#include "core/PlayMessages.h"
 #include "core/TimeCardMessages.h"
 
 using namespace mavrel;
@@ -37,7 +38,7 @@ TEST_F(FlowTest, StartUpGivesTheFirstCardsAndShowsTheSplash) {
 TEST_F(FlowTest, ASequenceIsPlayedPictureByPictureAndItsCompletionIsRecorded) {
   scenes.calls.clear();
   StartSequence(1);
-  EXPECT_EQ(scenes.calls, (Trace{"EnableTimeCardButtons 1", "ActivateShapeCounter 0", "HideTutorialTouchBlocker"}));
+  EXPECT_EQ(scenes.calls, (Trace{"EnableTimeCardButtons 1", "ActivateShapeCounter 0"}));
   EXPECT_EQ(recorder->trace, (Trace{"StartSequence 1"}));
   EXPECT_EQ(board->built, (Trace{"1-1"}));
   EXPECT_EQ(board->hadShuffle, (std::vector<bool>{true}));
@@ -70,7 +71,7 @@ TEST_F(FlowTest, ASequenceIsPlayedPictureByPictureAndItsCompletionIsRecorded) {
   EXPECT_EQ(recorder->trace, (Trace{"StartSequence 1", "UnlockSequence 2", "SequenceCompleted 1"}));
   EXPECT_EQ(scorePanel->boxes, (std::vector<Boxes>{{LootBoxType::NORMAL}}));
   EXPECT_EQ(scenes.Last(), "RootChangeTo LevelCompletedScene");
-  EXPECT_EQ(platform.achievements, (Trace{"PASS_TIME_CHALLENGE_LEVEL"}));
+  EXPECT_EQ(platform.Achievements(), (Trace{"PASS_TIME_CHALLENGE_LEVEL"}));
 
   EXPECT_EQ(prefs.GetInt("zirozoplayer.sequence.completed.1", 0), 1);
   EXPECT_FALSE(prefs.HasKey("zirozoplayer.sequence.hard.completed.1"));
@@ -166,7 +167,7 @@ TEST_F(FlowTest, TheLastSequenceUnlocksItselfAndTheAllSequencesAchievement) {
   CompleteSequence(3);
   EXPECT_EQ(recorder->Count("UnlockSequence 3"), 1);
   EXPECT_EQ(prefs.GetInt("zirozoplayer.sequence.unlocked.3", 0), 1);
-  EXPECT_EQ(platform.achievements, (Trace{"PASS_TIME_CHALLENGE_LEVEL", "PASS_ALL_TIME_CHALLENGES"}));
+  EXPECT_EQ(platform.Achievements(), (Trace{"PASS_TIME_CHALLENGE_LEVEL", "PASS_ALL_TIME_CHALLENGES"}));
   CompleteSequence(2);  // its successor is the last one, already unlocked: no message
   EXPECT_EQ(recorder->Count("UnlockSequence 3"), 1);
 }
@@ -175,9 +176,8 @@ TEST_F(FlowTest, TheLastSequenceUnlocksItselfAndTheAllSequencesAchievement) {
 TEST_F(FlowTest, OnlyTheLastSequenceGivesTheAllSequencesAchievement) {
   for (int number : {1, 2, 3}) {
     SCOPED_TRACE(number);
-    platform.achievements.clear();
-    CompleteSequence(number);
-    const bool given = std::count(platform.achievements.begin(), platform.achievements.end(), "PASS_ALL_TIME_CHALLENGES") > 0;
+        CompleteSequence(number);
+    const bool given = platform.Unlocked("PASS_ALL_TIME_CHALLENGES");
     EXPECT_EQ(given, number == 3);
   }
 }
@@ -186,10 +186,10 @@ TEST_F(FlowTest, HurryUpWarningsAndALastSecondFinish) {
   StartSequence(2);
   controller->Broadcast<StartGameMessage>();
   Frames(24.5);  // 5.5 left: the first warning
-  EXPECT_EQ(platform.vibrations, 1);
+  EXPECT_EQ(platform.Vibrations(), 1);
   EXPECT_EQ(pulse->CurrentState(), TimeCounter::TIME_OUT_STATE);
   Frames(5.0);  // 0.5 left: warnings at 5.x, 4.x, 3.x, 2.x, 1.x and 0.x
-  EXPECT_EQ(platform.vibrations, 6);
+  EXPECT_EQ(platform.Vibrations(), 6);
   EXPECT_EQ(SoundsStartingWith("Sfx/Game/Level/Time Sec"),
             (Trace{"Sfx/Game/Level/Time Sec 5", "Sfx/Game/Level/Time Sec 5", "Sfx/Game/Level/Time Sec 4",
                    "Sfx/Game/Level/Time Sec 3", "Sfx/Game/Level/Time Sec 2", "Sfx/Game/Level/Time Sec 1"}));
@@ -197,7 +197,7 @@ TEST_F(FlowTest, HurryUpWarningsAndALastSecondFinish) {
   controller->Broadcast<LevelCompletedMessage>();
   controller->Broadcast<PictureCompletedMessage>();
   EXPECT_EQ(recorder->Count("SequenceCompleted 2"), 1);
-  EXPECT_EQ(platform.achievements,
+  EXPECT_EQ(platform.Achievements(),
             (Trace{"PASS_TIME_CHALLENGE_LEVEL", "PASS_LEVEL_ON_LAST_SECOND"}));
 }
 
@@ -211,7 +211,7 @@ TEST_F(FlowTest, TheClockRunningOutFailsTheSequenceAndItRestartsFromTheStart) {
   EXPECT_EQ(scenes.Last(), "RootChangeTo LevelFailedScene");
   EXPECT_EQ(SoundsStartingWith("Sfx/Game/Level/Time Out"), (Trace{"Sfx/Game/Level/Time Out"}));
   EXPECT_FALSE(Globals::touchEnabled);
-  EXPECT_EQ(platform.vibrations, 6);
+  EXPECT_EQ(platform.Vibrations(), 6);
   EXPECT_FLOAT_EQ(sequence->GetTime(), 0.0f);
   Frames(2.0);  // the counter is off: time-up goes out once
   EXPECT_EQ(recorder->Count("TimeUp"), 1);
@@ -271,7 +271,7 @@ TEST_F(FlowTest, ATimeCardAddsItsSecondsAndStartsTheWarningsOver) {
   StartSequence(1);
   controller->Broadcast<StartGameMessage>();
   Frames(26.6);  // 3.4 left: warnings at 5.x, 4.x and 3.x
-  EXPECT_EQ(platform.vibrations, 3);
+  EXPECT_EQ(platform.Vibrations(), 3);
 
   controller->UseTimeCard(TimeCardSize::SMALL);  // the in-game button: the card is spent...
   EXPECT_EQ(PPS::GetTimeCardCount(TimeCardSize::SMALL).Get(), 0);
@@ -283,12 +283,12 @@ TEST_F(FlowTest, ATimeCardAddsItsSecondsAndStartsTheWarningsOver) {
   EXPECT_EQ(pulse->CurrentState(), TimeCounter::TIME_OUT_REST_STATE);  // more than 5 s: the pulse rests
 
   Frames(2.0);  // 6.4 left: no warning yet
-  EXPECT_EQ(platform.vibrations, 3);
+  EXPECT_EQ(platform.Vibrations(), 3);
   Frames(0.5);  // 5.9 left: the warnings start over
-  EXPECT_EQ(platform.vibrations, 4);
+  EXPECT_EQ(platform.Vibrations(), 4);
 
   Frames(1.0);  // 4.9 left
-  EXPECT_EQ(platform.vibrations, 5);
+  EXPECT_EQ(platform.Vibrations(), 5);
   controller->Broadcast<ActivateTimeBonusMessage>(progress::TimeBonus(TimeCardSize::SMALL, 0.0f));
   EXPECT_EQ(pulse->CurrentState(), TimeCounter::TIME_OUT_STATE);  // 5 s or less: the pulse goes on
 }

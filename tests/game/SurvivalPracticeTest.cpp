@@ -71,7 +71,6 @@ TEST_F(ModesTest, ASurvivalRunAddsTimePerPictureAndEndsWithItsBoxesWhenTheClockR
   engine::LogCapture log;
   scenes.calls.clear();
   auto mode = StartNew<SurvivalGameMode>();
-  EXPECT_EQ(scenes.calls.back(), "HideTutorialTouchBlocker");
   EXPECT_EQ(std::count(scenes.calls.begin(), scenes.calls.end(), "EnableTimeCardButtons 1"), 0) << "no time cards";
   EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "\"level-77\" names no picture"));
   EXPECT_EQ(std::multiset<int>(mode->AvailableLevels().begin(), mode->AvailableLevels().end()),

@@ -168,7 +168,7 @@ TEST_F(Tutorial, StartsWithTheFirstStageOfPictureThreeOnAnEndlessClock) {
   EXPECT_TRUE(mode->GetSelectedSequence()->lootDownGrade);
   EXPECT_EQ(clockText->text, "--");
   EXPECT_EQ(scenes.calls, (Trace{"EnableTimeCardButtons 1", "EnableTimeCardButtons 0", "ActivateShapeCounter 0",
-                                 "EnableTimeCardButtons 1", "HideTutorialTouchBlocker"}));
+                                 "EnableTimeCardButtons 1"}));
   EXPECT_TRUE(hints->touchDetectorFiller->ActiveSelf()) << "the layer shows with the game scene";
   EXPECT_FALSE(hints->tutorial4_1Filler->ActiveSelf());
   EXPECT_FALSE(hints->tutorial4_3Filler->ActiveSelf());
@@ -344,7 +344,7 @@ TEST_F(Tutorial, FinishingCompletesTheFirstSequenceUnlocksTheSecondAndGivesAWood
   ASSERT_FALSE(Drag({false, 2, 2}));
   Solved();
   EXPECT_EQ(recorder->trace, (Trace{"UnlockSequence 2", "SequenceCompleted 1"}));
-  EXPECT_EQ(platform.achievements, (Trace{"PASS_TUTORIAL"}));
+  EXPECT_EQ(platform.Achievements(), (Trace{"PASS_TUTORIAL"}));
   EXPECT_TRUE(PPS::sequenceCompleted.IsActivated(1));
   EXPECT_TRUE(PPS::sequenceUnlockState.IsActivated(2));
   EXPECT_EQ(scorePanel->boxes.back(), (std::vector<LootBoxType>{LootBoxType::CHEAP}));

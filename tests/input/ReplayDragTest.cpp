@@ -7,7 +7,7 @@
 #include "engine/Physics.h"
 #include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/platform/headless/Replay.h"
-#include "tests/input/CountingAllocator.h"
+#include "tests/support/allocations/CountingAllocator.h"
 #include "tests/input/InputTestSupport.h"
 
 using namespace mavrel;
@@ -100,9 +100,9 @@ TEST_F(ReplayDrag, ASteadyDragAllocatesNothingPerFrame) {
       "drag 0 252 864 828 864 200\nwait 5\nmouse-drag 252 864 828 864 200\n", "long.txt"));
   follower->recording = false;
   Run(20);  // warm up: the press, its detection and the first moves
-  long before = AllocationCount();
+  long before = testsupport::AllocationCount();
   Run(150);
-  EXPECT_EQ(AllocationCount() - before, 0);
+  EXPECT_EQ(testsupport::AllocationCount() - before, 0);
   EXPECT_EQ(follower->hits, 167);  // the first two steps of 2.88 pixels stay within the move threshold
   Run(240);
   // The touched tile is the one under the press, for the whole press.

@@ -15,7 +15,7 @@
 #include "progress/PuzzlePlayerStats.h"
 #include "services/DesktopAdvertService.h"
 #include "tests/support/CrashInjection.h"
-#include "tests/support/FakeAdvertService.h"
+#include "tests/support/services/FakeAdvertService.h"
 
 using namespace mavrel;
 using namespace mavrel::progress;

@@ -11,7 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
-#include "game/GameController.h"
+#include "core/MessageBus.h"
 #include "model/Sequence.h"
 #include "progress/PuzzlePlayerStats.h"
 #include "progress/StoredDateTime.h"
@@ -302,19 +302,18 @@ TEST_F(Stats, GiveLootBoxesCountsEachTypeWithItsTotal) {
 
 TEST_F(Stats, CardCountsAreAnnouncedAndUnlockTheHoardingAchievements) {
   engine::Scene scene;
-  engine::Node& root = scene.Root().AddChild("GameController");
-  root.AddComponent<game::GameController>();
+  engine::Node& root = scene.Root().AddChild("Root");
+  game::MessageBus::SetRoot(&root);  // the node the game's messages start from
   auto& listener = root.AddChild("listener").AddComponent<CountsListener>();
 
   PPS::SetTimeCardCount(TimeCardSize::SMALL, 20);
   PPS::SetTimeCardCount(TimeCardSize::MEDIUM, 9);
-  EXPECT_EQ(platform.Count("HAVE_MORE_THAN_30_TIME_CARDS"), 0);
+  EXPECT_FALSE(platform.Unlocked("HAVE_MORE_THAN_30_TIME_CARDS"));
   PPS::IncreaseTimeCardCount(TimeCardSize::LARGE, 1);  // 30 in all
-  EXPECT_EQ(platform.Count("HAVE_MORE_THAN_30_TIME_CARDS"), 1);
-  EXPECT_EQ(platform.Count("HAVE_MORE_THAN_60_TIME_CARDS"), 0);
-  PPS::IncreaseTimeCardCount(TimeCardSize::LARGE, 30);  // 60: both again
-  EXPECT_EQ(platform.Count("HAVE_MORE_THAN_30_TIME_CARDS"), 2);
-  EXPECT_EQ(platform.Count("HAVE_MORE_THAN_60_TIME_CARDS"), 1);
+  EXPECT_TRUE(platform.Unlocked("HAVE_MORE_THAN_30_TIME_CARDS"));
+  EXPECT_FALSE(platform.Unlocked("HAVE_MORE_THAN_60_TIME_CARDS"));
+  PPS::IncreaseTimeCardCount(TimeCardSize::LARGE, 30);  // 60: the second one too
+  EXPECT_TRUE(platform.Unlocked("HAVE_MORE_THAN_60_TIME_CARDS"));
   ASSERT_EQ(listener.received.size(), 4u);
   EXPECT_EQ(listener.received.back(),
             (std::map<TimeCardSize, int>{{TimeCardSize::SMALL, 20}, {TimeCardSize::MEDIUM, 9}, {TimeCardSize::LARGE, 31}}));

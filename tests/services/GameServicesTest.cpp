@@ -42,9 +42,18 @@ struct GameServices : ::testing::Test {
     announcements = &scene.Root().AddComponent<Announcements>();
     scene.Frame(1.0 / 60);
     game::MessageBus::SetRoot(&scene.Root());
-    LocalGameServices::SetAchievementsScreen([this] { ++screensShown; });
+    services::AchievementsScreen::Set(&page);
   }
-  ~GameServices() override { game::MessageBus::ClearRoot(&scene.Root()); }
+  ~GameServices() override {
+    services::AchievementsScreen::Set(nullptr);
+    game::MessageBus::ClearRoot(&scene.Root());
+  }
+  // The interface's achievements page, counting its showings.
+  struct Page : services::AchievementsScreen {
+    int* shown;
+    explicit Page(int* shown) : shown(shown) {}
+    void ShowAchievements() override { ++*shown; }
+  } page{&screensShown};
 };
 
 TEST_F(GameServices, ThePlayersSwitchDecidesWhetherAnythingReachesTheService) {

@@ -17,7 +17,7 @@
 #include "engine/Scene.h"
 #include "engine/ui/Ui.h"
 #include "game/GameController.h"
-#include "core/FlowMessages.h"
+#include "core/SequenceMessages.h"
 #include "core/SceneHooks.h"
 #include "input/InputHandler.h"
 #include "input/TouchTimeUtil.h"

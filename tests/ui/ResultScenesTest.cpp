@@ -5,14 +5,14 @@
 #include <memory>
 #include <vector>
 
-#include "tests/support/StubGameMode.h"
+#include "tests/support/game/StubGameMode.h"
 #include "MenuTestSupport.h"
 #include "game/GameMode.h"
 #include "model/SequenceCompletion.h"
 #include "progress/CoolDown.h"
 #include "ui/kit/GUIResourcesContainer.h"
 #include "ui/results/ScorePanel.h"
-#include "core/FlowMessages.h"
+#include "core/SequenceMessages.h"
 
 using namespace mavrel;
 using namespace mavrel::ui;

@@ -11,7 +11,7 @@
 #include "progress/GameAdsControllerBehaviour.h"
 #include "services/DesktopAdvertService.h"
 #include "services/FacebookController.h"
-#include "tests/support/StubGameMode.h"
+#include "tests/support/game/StubGameMode.h"
 #include "ui/loot/DailyRewardScene.h"
 #include "ui/kit/GUIResourcesContainer.h"
 #include "ui/menus/HelpTextController.h"

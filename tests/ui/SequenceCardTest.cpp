@@ -6,7 +6,7 @@
 
 #include "audio/LanguageSettings.h"
 #include "MenuTestSupport.h"
-#include "core/FlowMessages.h"
+#include "core/SequenceMessages.h"
 #include "ui/kit/GUIResourcesContainer.h"
 
 using namespace mavrel;

@@ -5,11 +5,11 @@
 #include <memory>
 
 #include "MenuTestSupport.h"
-#include "core/PlatformHooks.h"
+#include "tests/support/services/PlatformRecorder.h"
 #include "game/NormalGameMode.h"
 #include "game/TimeCounter.h"
 #include "progress/TimeCards.h"
-#include "tests/support/StubGameMode.h"
+#include "tests/support/game/StubGameMode.h"
 #include "ui/hud/TimeBonusPopup.h"
 
 using namespace mavrel;
@@ -19,27 +19,18 @@ using progress::TimeCardSize;
 
 namespace {
 
-class Achievements : public game::PlatformHooks {
- public:
-  void UnlockAchievement(std::string_view name) override { unlocked.emplace_back(name); }
-  std::vector<std::string> unlocked;
-};
-
 class TimeCards : public MenuScene {
  protected:
   void SetUp() override {
     MenuScene::SetUp();
-    game::PlatformHooks::Set(&achievements);
+    achievements.Start();
     Node& hud = controllerNode->AddChild("GameHud");
     hud.AddComponent<engine::Canvas>();
     buttons = &BuildTimeCardButtons(hud, {540, 380});
     counter = &controllerNode->AddComponent<game::TimeCounter>();
     Frames(1);
   }
-  void TearDown() override {
-    MenuScene::TearDown();
-    game::PlatformHooks::Set(nullptr);
-  }
+  void TearDown() override { MenuScene::TearDown(); }
   static void Own(TimeCardSize size, int n) { PuzzlePlayerStats::GetTimeCardCount(size).Set(n); }
   GameTimeCardController& Button(TimeCardSize size) { return *buttons->Button(size); }
   void Play(game::GameModeType type) {
@@ -48,7 +39,7 @@ class TimeCards : public MenuScene {
   }
   MenuTimeCardsController& MenuCards() { return *ModeSelectScene::Instance().timeCardsController; }
 
-  Achievements achievements;
+  testsupport::PlatformRecorder achievements;
   TimeCardButtonsController* buttons = nullptr;
   game::TimeCounter* counter = nullptr;
 };
@@ -136,13 +127,13 @@ TEST_F(TimeCards, SpendingACardAddsItsSecondsToTheClock) {
   EXPECT_FALSE(b.IsClickable());
   auto* popup = controllerNode->FindDeep("TimeBonus")->GetComponent<TimeBonusPopup>();
   EXPECT_EQ(popup->Showing(), 1);
-  EXPECT_EQ(achievements.unlocked, std::vector<std::string>{"USE_TIME_CARD_FOR_REAL"});
+  EXPECT_EQ(achievements.Achievements(), std::vector<std::string>{"USE_TIME_CARD_FOR_REAL"});
   Seconds(1);
   EXPECT_EQ(popup->Showing(), 0) << "the +10 has risen and gone";
 
   b.UI_GameScene_SpendCard();  // a stale press with no card left
   EXPECT_FLOAT_EQ(mode->GetSelectedSequence()->GetTime(), before + 10);
-  EXPECT_EQ(achievements.unlocked.size(), 1u);
+  EXPECT_EQ(achievements.Achievements().size(), 1u);
 }
 
 TEST_F(TimeCards, TheModesSwitchTheButtonsOff) {

@@ -34,7 +34,7 @@
 #include "engine/platform/sdl/SdlDeviceServices.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "game/GameController.h"
-#include "tests/support/PlayedBoards.h"
+#include "tests/support/model/PlayedBoards.h"
 #include "model/Grid.h"
 #include "model/Sequence.h"
 #include "progress/PuzzlePlayerStats.h"

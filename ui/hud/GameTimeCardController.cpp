@@ -3,7 +3,8 @@
 #include <string>
 
 #include "core/MessageBus.h"
-#include "core/PlatformHooks.h"
+#include "services/AchievementKeys.h"
+#include "services/TorvaneSocialManager.h"
 #include "core/TimeCardMessages.h"
 #include "engine/Node.h"
 #include "game/GameController.h"
@@ -57,7 +58,7 @@ void GameTimeCardController::UI_GameScene_SpendCard() {
   ActivateTimeBonus();
   PlayFlash(cardFlash);
   PlayFlash(timeBoxFlash);
-  if (!tutorial) game::PlatformHooks::Current().UnlockAchievement(game::AchievementNames::USE_TIME_CARD_FOR_REAL);
+  if (!tutorial) services::TorvaneSocialManager::UnlockAchievement(services::AchievementKeys::USE_TIME_CARD_FOR_REAL);
 }
 
 void GameTimeCardController::ActivateTimeBonus() {

@@ -4,7 +4,7 @@
 // the 100-move challenge, otherwise while the player holds a card of that size.
 #pragma once
 
-#include "core/FlowMessages.h"
+#include "core/SequenceMessages.h"
 #include "core/TimeCardSize.h"
 #include "engine/Animation.h"
 #include "engine/Math.h"

@@ -189,7 +189,13 @@ void LootBoxContentController::LootCardAnimation(TimeCardSize size) {
   gob->transform().localPosition = {0, 0, 0};
   gob->transform().localScale = {1, 1, 1};
   toRight = !toRight;
-  if (auto* card = gob->GetComponent<LootCardMoveController>()) card->Play(size, toRight);
+  if (auto* card = gob->GetComponent<LootCardMoveController>()) card->Play(size, toRight, this);
+}
+
+void LootBoxContentController::OnDestroy() {
+  if (!AnimatedTimeCardPoolBehaviour::IsInstantiated()) return;
+  for (engine::Node* gob : AnimatedTimeCardPoolBehaviour::Instance().Cards())
+    if (auto* card = gob->GetComponent<LootCardMoveController>(); card && card->owner == this) card->owner = nullptr;
 }
 
 void LootBoxContentController::OnUpdate() {

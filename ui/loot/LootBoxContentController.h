@@ -94,6 +94,8 @@ class LootBoxContentController : public game::TorvaneSingletonBehaviour<LootBoxC
   void RestHints();
 
   void OnUpdate() override;
+  // The flying cards forget the show.
+  void OnDestroy() override;
 
  private:
   void InitLoot();

@@ -13,8 +13,6 @@ namespace mavrel::ui {
 
 namespace {
 
-int SpeedUp() { return LootBoxContentController::IsInstantiated() ? LootBoxContentController::Instance().speedUp : 0; }
-
 void SetLocal(engine::Node& node, engine::Vec2 p) {
   node.transform().localPosition.x = p.x;
   node.transform().localPosition.y = p.y;
@@ -26,12 +24,13 @@ void LootCardMoveController::OnCreate() {
   if (timeCardAnimator) executeTime = timeCardAnimator->ClipLength(ROTATE_CARD_CLIP);
 }
 
-void LootCardMoveController::Play(progress::TimeCardSize cardSize, bool direction) {
+void LootCardMoveController::Play(progress::TimeCardSize cardSize, bool direction, const LootBoxContentController* show) {
+  owner = show;
   size = cardSize;
   if (card) card->SetImage(cardSize);
   Reset();
   if (timeCardAnimator) {
-    timeCardAnimator->speed = std::max(1.0f, LootBoxContentController::CARD_SPEED_UP * static_cast<float>(SpeedUp()));
+    timeCardAnimator->speed = std::max(1.0f, LootBoxContentController::CARD_SPEED_UP * static_cast<float>(owner ? owner->speedUp : 0));
     timeCardAnimator->PlayOnAllLayers(IDLE_STATE);
     timeCardAnimator->SetBool(RIGHT_PARAMETER, direction);
     timeCardAnimator->SetBool(PLAY_ANIMATION_PARAMETER, true);
@@ -71,7 +70,8 @@ engine::Routine LootCardMoveController::Move(LootCardMoveController* self, engin
   while (elapsed < duration) {
     SetLocal(self->node(), from + (to - from) * ease(elapsed / duration));
     const float dt = self->time().deltaTime;
-    elapsed += std::max(dt, dt * static_cast<float>(SpeedUp()) * LootBoxContentController::CARD_SPEED_UP);
+    const int speedUp = self->owner ? self->owner->speedUp : 0;
+    elapsed += std::max(dt, dt * static_cast<float>(speedUp) * LootBoxContentController::CARD_SPEED_UP);
     co_yield engine::Wait::NextFrame();
   }
   SetLocal(self->node(), to);

@@ -13,6 +13,8 @@
 
 namespace mavrel::ui {
 
+class LootBoxContentController;
+
 class LootCardMoveController : public engine::Component {
  public:
   static constexpr const char* IDLE_STATE = "Idle";
@@ -29,10 +31,13 @@ class LootCardMoveController : public engine::Component {
   progress::TimeCardSize size = progress::TimeCardSize::SMALL;
 
   void OnCreate() override;
-  // Starts the card of `cardSize` spinning to the right (`direction`) or left, out of the box.
-  void Play(progress::TimeCardSize cardSize, bool direction);
+  // Starts the card of `cardSize` spinning to the right (`direction`) or left, out of the box, for
+  // the show `owner`, whose speed-up (the player holding the screen) the flight follows.
+  void Play(progress::TimeCardSize cardSize, bool direction, const LootBoxContentController* owner);
   // Cue of the card animation: from where it is into its counter.
   void AddToLoot();
+  // The show the card flies for (set by Play; forgotten when the show goes).
+  const LootBoxContentController* owner = nullptr;
   // Face at scale zero, back at the start, the animation at rest.
   void Reset();
   MenuTimeCardController* GetTargetController() const;

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "core/FlowMessages.h"
+#include "core/PictureMessages.h"
 #include "core/LanguageMessages.h"
 #include "engine/Component.h"
 #include "engine/Node.h"

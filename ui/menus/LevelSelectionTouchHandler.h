@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "core/FlowMessages.h"
+#include "core/SequenceMessages.h"
 #include "core/MenuMessages.h"
 #include "ui/menus/CarouselSwipeHandler.h"
 

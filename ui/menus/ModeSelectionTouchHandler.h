@@ -1,7 +1,7 @@
 // Swipes on the mode menu, moving the mode carousel; active while the mode menu's cards show.
 #pragma once
 
-#include "core/FlowMessages.h"
+#include "core/SequenceMessages.h"
 #include "core/MenuMessages.h"
 #include "ui/menus/CarouselSwipeHandler.h"
 

@@ -204,8 +204,6 @@ void SequenceCardController::StartFace(engine::Routine routine) {
   face_ = StartRoutine(std::move(routine));
 }
 
-bool SequenceCardController::FaceTurning() const { return face_ && IsRunning(face_); }
-
 void SequenceCardController::DisplayDifficultyGroup(float seconds) { StartFace(TurnToDifficulty(this, seconds)); }
 
 void SequenceCardController::DisplayLevelGroup(float seconds) { StartFace(TurnToPictures(this, seconds)); }

@@ -87,7 +87,6 @@ class SequenceCardController : public engine::Component, public ISequenceCard, p
   // Face turns (0.2 s); the one running is replaced by a new one.
   void DisplayDifficultyGroup(float seconds = FACE_SECONDS);
   void DisplayLevelGroup(float seconds = FACE_SECONDS);
-  bool FaceTurning() const;
 
   // Buttons.
   void UI_LevelSelect_ModeSelect_ClickPlayButton();

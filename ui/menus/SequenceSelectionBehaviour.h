@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "core/FlowMessages.h"
+#include "core/ProgressMessages.h"
+#include "core/SequenceMessages.h"
 
 namespace mavrel::ui {
 

@@ -9,6 +9,15 @@
 
 namespace mavrel::ui {
 
+void AchievementsScene::OnCreate() {
+  TorvanePanel::OnCreate();
+  services::AchievementsScreen::Set(this);
+}
+
+AchievementsScene::~AchievementsScene() { services::AchievementsScreen::Forget(this); }
+
+void AchievementsScene::ShowAchievements() { HistoryApi::ChangeTo<AchievementsScene>(); }
+
 void AchievementsScene::Refresh() {
   for (size_t i = 0; i < rows.size(); ++i) {
     const Row& row = rows[i];

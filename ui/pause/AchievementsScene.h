@@ -8,11 +8,14 @@
 #include "core/LanguageMessages.h"
 #include "engine/Node.h"
 #include "engine/ui/UiText.h"
+#include "services/LocalGameServices.h"
 #include "ui/kit/TorvanePanel.h"
 
 namespace mavrel::ui {
 
-class AchievementsScene : public TorvanePanel<AchievementsScene>, public game::LanguageChangedMessage {
+class AchievementsScene : public TorvanePanel<AchievementsScene>,
+                          public game::LanguageChangedMessage,
+                          public services::AchievementsScreen {
  public:
   // One row per achievement, in the order of AchievementKeys.
   struct Row {
@@ -30,6 +33,12 @@ class AchievementsScene : public TorvanePanel<AchievementsScene>, public game::L
 
   // The back button.
   static void UI_Achievements_BackButtonClick();
+
+  // Registers the page as the game service's achievements screen.
+  void OnCreate() override;
+  ~AchievementsScene() override;
+  // The game service shows its achievements: this page.
+  void ShowAchievements() override;
 
  protected:
   void BeforeDisplay() override { Refresh(); }

@@ -3,7 +3,7 @@
 // all progress behind a confirmation (from the menus only).
 #pragma once
 
-#include "core/FlowMessages.h"
+#include "core/SequenceMessages.h"
 #include "engine/Node.h"
 #include "ui/kit/ConfirmDialog.h"
 #include "ui/kit/TorvanePanel.h"

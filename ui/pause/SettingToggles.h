@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ui/kit/ToggleController.h"
+#include "core/ServiceMessages.h"
 #include "core/TorvaneSingletonBehaviour.h"
 #include "engine/Component.h"
 #include "engine/Node.h"
@@ -82,8 +83,9 @@ class GameServicesToggle : public SettingToggle {
 };
 
 // Signed in or not: on signs in when the player is not (the local profile answers at once), off
-// signs out. The sign-in's answer sets it again through SetLoggedIn, on its singleton.
-class GameServicesLoggedInToggle : public game::TorvaneSingletonBehaviour<GameServicesLoggedInToggle> {
+// signs out. The sign-in's answer (SignInFinishedMessage) sets it again through SetLoggedIn.
+class GameServicesLoggedInToggle : public game::TorvaneSingletonBehaviour<GameServicesLoggedInToggle>,
+                                   public game::SignInFinishedMessage {
  public:
   engine::Toggle* toggle = nullptr;
   ToggleController* loggedInToggleCapsule = nullptr;
@@ -91,6 +93,7 @@ class GameServicesLoggedInToggle : public game::TorvaneSingletonBehaviour<GameSe
   void OnStart() override;
   // The switch and its capsule to whether the player is signed in.
   void SetLoggedIn();
+  void OnSignInFinished(bool) override { SetLoggedIn(); }
   void OnValueChanged(bool isOn);
 };
 

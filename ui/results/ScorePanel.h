@@ -10,7 +10,7 @@
 #include "engine/Clock.h"
 #include "engine/Math.h"
 #include "engine/ui/Ui.h"
-#include "core/FlowMessages.h"
+#include "core/SequenceMessages.h"
 #include "core/LootBoxMessages.h"
 #include "core/LootBoxType.h"
 #include "core/TorvaneSingletonBehaviour.h"

@@ -38,11 +38,6 @@ bool SvgRasterQueue::Pending(const std::string& key) const {
   return pending_.count(key) != 0;
 }
 
-size_t SvgRasterQueue::PendingCount() const {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return pending_.size();
-}
-
 void SvgRasterQueue::TakeFinished(std::vector<Finished>& into) {
   std::lock_guard<std::mutex> lock(mutex_);
   for (Finished& f : finished_) {

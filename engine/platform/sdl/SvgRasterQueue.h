@@ -26,7 +26,6 @@ class SvgRasterQueue {
   // `key`; false when that key is already asked for.
   bool Request(const std::string& key, const std::string& svg, int width, int height, const SDL_Rect& part);
   bool Pending(const std::string& key) const;
-  size_t PendingCount() const;
 
   struct Finished {
     std::string key;

@@ -3,7 +3,8 @@
 
 #include <memory>
 
-#include "ProgressTestSupport.h"
+#include "engine/Clock.h"
+#include "engine/Prefs.h"
 #include "game/GameModeState.h"
 #include "model/Grid.h"
 #include "model/LevelDefinition.h"
@@ -40,7 +41,15 @@ class FixedChallenge : public game::PersistGameMode {
   model::LevelShufflePair pair;
 };
 
-using ModeState = progress::fixtures::StoreTest;
+// A fresh in-memory store and a set clock for every test.
+class ModeState : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Prefs::SetCurrent(&prefs);
+    engine::Clock::Set({2024, 5, 1, 12, 0, 0});
+  }
+  engine::Prefs prefs;
+};
 
 }  // namespace
 
