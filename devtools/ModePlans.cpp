@@ -3,7 +3,10 @@
 #include "devtools/ChallengePlan.h"
 #include "devtools/TutorialPlan.h"
 
+#include <chrono>
 #include <cmath>
+#include <optional>
+#include <thread>
 
 #include "board/GridController.h"
 #include "board/GridControllerBehaviour.h"
@@ -180,9 +183,16 @@ class PracticePlan : public AutoplayPlan {
           return asked_;
         }
         if (hint->Waiting()) {
+          // The answer comes from the hint's own thread in real time, while a headless game's
+          // frames run as fast as they can: the bot gives it the time, and counts the wait as the
+          // game at work for as long as a slow machine could need.
+          const auto now = std::chrono::steady_clock::now();
+          if (!waitingSince_) waitingSince_ = now;
           bot.Waiting("the hint's answer");
-          return true;  // the answer comes from the hint's own thread, in its own time
+          std::this_thread::sleep_for(std::chrono::milliseconds(1));
+          return now - *waitingSince_ < HINT_PATIENCE;
         }
+        waitingSince_.reset();
         // No finger came (a board beyond reach, or already solved): the board is played on.
         if (!hint->finger->Showing()) step_ = Step::PLAY;
         return false;
@@ -237,6 +247,8 @@ class PracticePlan : public AutoplayPlan {
   bool asked_ = false;
   size_t keptBefore_ = 0;
   int hints_ = 0, undos_ = 0, redos_ = 0;
+  static constexpr std::chrono::seconds HINT_PATIENCE{30};
+  std::optional<std::chrono::steady_clock::time_point> waitingSince_;
 };
 
 }  // namespace

@@ -77,7 +77,7 @@ struct PracticeUndo : apptest::PlayedGame {
   // its own, in real time, while headless frames run as fast as they can.
   template <class Done>
   bool AwaitAnswer(Done done) {
-    for (int i = 0; i < 2000; ++i) {
+    for (int i = 0; i < 6000; ++i) {
       Frame();
       if (done()) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(5));

@@ -29,7 +29,7 @@ SolverTiles Walk(std::mt19937& random, int moves) {
 
 // The answer to the last question, waited for (the worker answers on its own thread).
 std::optional<HintWorker::Answer> AwaitAnswer(HintWorker& worker) {
-  for (int i = 0; i < 2000; ++i) {
+  for (int i = 0; i < 6000; ++i) {
     if (auto answer = worker.Take()) return answer;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
