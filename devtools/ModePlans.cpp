@@ -133,6 +133,7 @@ class PracticePlan : public AutoplayPlan {
     // The gallery: the picture it offers first, at the second difficulty when it has one, so that
     // a move can be made that does not solve the board at once.
     if (scene == "PracticeSelectScene") {
+      fresh_ = true;  // the game started here is a new board, whatever shuffle it draws
       for (const char* difficulty : {"Difficulty2", "Difficulty1", "Difficulty3"}) {
         Node* button = node.FindDeep(difficulty);
         if (!button || !button->ActiveInHierarchy()) continue;
@@ -158,7 +159,8 @@ class PracticePlan : public AutoplayPlan {
       return false;
     }
     const model::BoardMoves& kept = game.PlayedMoves().back();
-    if (game.PlayedMoves().size() != boards_ || kept.start != start_) {
+    if (fresh_ || game.PlayedMoves().size() != boards_ || kept.start != start_) {
+      fresh_ = false;
       boards_ = game.PlayedMoves().size();
       start_ = kept.start;
       step_ = Step::HINT;
@@ -245,6 +247,7 @@ class PracticePlan : public AutoplayPlan {
   size_t boards_ = 0;
   std::vector<int> start_;
   bool asked_ = false;
+  bool fresh_ = false;
   size_t keptBefore_ = 0;
   int hints_ = 0, undos_ = 0, redos_ = 0;
   static constexpr std::chrono::seconds HINT_PATIENCE{30};
