@@ -52,6 +52,7 @@
 #include "ui/kit/HistoryApi.h"
 #include "ui/pause/PauseScene.h"
 #include "ui/SceneBuilders.h"
+#include "ui/tutorial/PracticeHintController.h"
 #include "ui/kit/Scenes.h"
 #include "ui/menus/StartSplashScene.h"
 #include "ui/kit/UiKit.h"
@@ -212,6 +213,7 @@ void BuildGameRoot(Node& controller, engine::Scene& scene) {
   ui::BuildGameHud(hud);
   ui::BuildTimeCardButtons(hud, {540, 380});
   ui::BuildTutorialHints(hud, board.tileMoveController);
+  ui::BuildPracticeHint(hud);
   auto& pauseButton = AddButton(hud, "PauseButton", {960, 130}, {130, 130}, Art("Buttons/round"),
                                 [] { game::GameController::Instance().UI_GameScene_ClickPauseGameButton(); });
   AddImage(pauseButton.node(), "Icon", {0, 0}, {64, 64}, Art("Icons/settings"), INK);
@@ -274,6 +276,7 @@ bool BuildGameScene(engine::Scene& scene, const Options& options) {
   ui::BuildModeSelectScene(controller);
   ui::BuildLevelSelectScene(controller);
   ui::BuildMoveChallengeSelectScene(controller);
+  ui::BuildPracticeSelectScene(controller);
   ui::BuildLevelCompletedScene(controller);
   ui::BuildLevelFailedScene(controller);
   ui::BuildLootBoxOpenScene(controller);

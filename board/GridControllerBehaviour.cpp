@@ -6,8 +6,10 @@
 #include "audio/SoundManager.h"
 #include "board/GridAnimations.h"
 #include "board/HintTileController.h"
+#include "board/KeyboardCursor.h"
 #include "board/PoolSetup.h"
 #include "board/TileAreaController.h"
+#include "board/TileMoveController.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Prefs.h"
@@ -140,14 +142,14 @@ void GridControllerBehaviour::ListenEndGame() {
 
 void GridControllerBehaviour::ListenSequenceAborted(model::Sequence&) { ListenEndGame(); }
 
-void GridControllerBehaviour::CommitMove(const model::BoardMove& move) {
+void GridControllerBehaviour::CommitMove(const model::BoardMove& move, model::MoveKind kind) {
   if (!gridController_) return;
   // Everything the move writes (a challenge's saved game, what a solve earns and its records)
   // reaches the store in one commit.
   engine::Prefs::Transaction transaction;
   const model::Grid& board = gridController_->shuffledGrid();
   model::Grid previous = board.Clone();
-  const model::CommittedMove committed{move, board.MoveChangesPicture(move)};
+  const model::CommittedMove committed{move, board.MoveChangesPicture(move), kind};
   if (move.Places(board.size()) != 0) gridController_->Apply(move);
   audio::SoundManager::PlayDropTile();
   gridController_->DisplayShuffled();
@@ -216,6 +218,34 @@ engine::Routine GridControllerBehaviour::FinalOrderEnd() {
   co_yield engine::Wait::EndOfFrame();
   game::Globals::touchEnabled = true;
   game::GameController::Instance().Broadcast<game::PictureCompletedMessage>();
+}
+
+std::optional<model::BoardMove> GridControllerBehaviour::TakeBackMove(bool redo) const {
+  if (!gridController_ || !game::Globals::touchEnabled || !game::GameController::IsInstantiated()) return std::nullopt;
+  const game::GameController& game = game::GameController::Instance();
+  if (!game.gameMode() || !game.gameMode()->KeepsUndo() || game.PlayedMoves().empty()) return std::nullopt;
+  // Not while a line is on its way: the drag or the cursor commits it when it comes to rest.
+  if (auto* drags = node().GetComponent<TileMoveController>();
+      drags && (!drags->acceptsTouchEvents || drags->movementStarted))
+    return std::nullopt;
+  if (auto* cursor = node().GetComponent<KeyboardCursor>(); cursor && cursor->Sliding()) return std::nullopt;
+  const model::BoardMoves& kept = game.PlayedMoves().back();
+  return redo ? kept.RedoMove() : kept.UndoMove();
+}
+
+bool GridControllerBehaviour::CanUndo() const { return TakeBackMove(false).has_value(); }
+bool GridControllerBehaviour::CanRedo() const { return TakeBackMove(true).has_value(); }
+
+bool GridControllerBehaviour::UndoMove() {
+  std::optional<model::BoardMove> move = TakeBackMove(false);
+  if (move) CommitMove(*move, model::MoveKind::UNDO);
+  return move.has_value();
+}
+
+bool GridControllerBehaviour::RedoMove() {
+  std::optional<model::BoardMove> move = TakeBackMove(true);
+  if (move) CommitMove(*move, model::MoveKind::REDO);
+  return move.has_value();
 }
 
 }  // namespace mavrel::board

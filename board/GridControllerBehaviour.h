@@ -11,6 +11,7 @@
 #include "core/SequenceMessages.h"
 #include "core/TorvaneSingletonBehaviour.h"
 #include "model/LevelShufflePair.h"
+#include "model/PlayedMoves.h"
 #include "util/RoutineScheduler.h"
 
 namespace mavrel::board {
@@ -53,7 +54,16 @@ class GridControllerBehaviour : public game::TorvaneSingletonBehaviour<GridContr
   // order when the move solved the picture while dragging is allowed, all of it writing to the
   // store in one transaction. A move of no steps (a release that moved nothing) is committed as
   // well: the sound, the redraw and the report, no shift.
-  void CommitMove(const model::BoardMove& move);
+  void CommitMove(const model::BoardMove& move, model::MoveKind kind = model::MoveKind::PLAYED);
+  // Takes back the last kept move of the board in play, or makes the last one taken back again,
+  // through CommitMove with the inverse move or the move itself; only in a mode that keeps undo
+  // (GameMode::KeepsUndo), while the board takes drags and no line is being moved. False when
+  // there was nothing to do.
+  bool UndoMove();
+  bool RedoMove();
+  // Whether UndoMove or RedoMove would do something now.
+  bool CanUndo() const;
+  bool CanRedo() const;
   // Shows `pair`'s start on the board for a shortest solution to be played on it (committed through
   // CommitMove), with no picture started: the game keeps no moves of it and the player cannot drag
   // it. The next picture started replaces it.
@@ -86,6 +96,9 @@ class GridControllerBehaviour : public game::TorvaneSingletonBehaviour<GridContr
   std::shared_ptr<util::AbstractRoutine> startLevelAnimation_;
   std::shared_ptr<util::AbstractRoutine> finalOrderAnimation_;
   std::unique_ptr<TileCreator> tileCreator_;
+
+  // The move UndoMove (or RedoMove) would commit now, or none.
+  std::optional<model::BoardMove> TakeBackMove(bool redo) const;
 };
 
 }  // namespace mavrel::board

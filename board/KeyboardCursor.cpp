@@ -66,6 +66,15 @@ void KeyboardCursor::OnUpdate() {
     return;
   }
   for (const engine::KeyPress& k : in.keys) {
+    // Ctrl+Z and Backspace take the last move back, Ctrl+Shift+Z makes it again, where the mode
+    // keeps undo (the board refuses them elsewhere).
+    const bool undoKey = k.key == engine::Key::Backspace || (k.key == engine::Key::Z && k.ctrl);
+    if (undoKey && !sliding_ && GridControllerBehaviour::IsInstantiated()) {
+      auto& board = GridControllerBehaviour::Instance();
+      if (k.key == engine::Key::Z && k.shift) board.RedoMove();
+      else board.UndoMove();
+      continue;
+    }
     if (!IsArrow(k.key) || sliding_) continue;
     if (!visible_) {
       visible_ = true;  // the first arrow shows where the cursor is

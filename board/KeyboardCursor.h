@@ -1,8 +1,9 @@
 // The board played from the keyboard: the arrow keys move a cursor from cell to cell (its row and
 // its column light up as under a finger, and a ring marks the cell); Shift with an arrow slides
 // the cursor's row (left, right) or column (up, down) by one tile, wrapping round, and the move
-// reaches the game as a drag's would. It acts only while the board takes drags. The cursor shows
-// from the first arrow until the mouse or a finger is used.
+// reaches the game as a drag's would. Ctrl+Z or Backspace takes the last move back and
+// Ctrl+Shift+Z makes it again (GridControllerBehaviour::UndoMove, RedoMove). It acts only while the
+// board takes drags. The cursor shows from the first arrow until the mouse or a finger is used.
 #pragma once
 
 #include "engine/Component.h"

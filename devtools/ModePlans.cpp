@@ -3,13 +3,20 @@
 #include "devtools/ChallengePlan.h"
 #include "devtools/TutorialPlan.h"
 
+#include <chrono>
 #include <cmath>
+#include <optional>
+#include <thread>
 
+#include "board/GridController.h"
+#include "board/GridControllerBehaviour.h"
+#include "core/Globals.h"
 #include "devtools/AutoplayBot.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Platform.h"
 #include "game/DailyGameMode.h"
+#include "engine/Scene.h"
 #include "game/GameController.h"
 #include "game/SurvivalGameMode.h"
 #include "model/DailyPuzzle.h"
@@ -17,6 +24,8 @@
 #include "progress/DailyPuzzleStats.h"
 #include "progress/PuzzlePlayerStats.h"
 #include "ui/menus/ModeSelection.h"
+#include "ui/tutorial/FingerTutorialController.h"
+#include "ui/tutorial/PracticeHintController.h"
 
 namespace mavrel::devtools {
 
@@ -110,19 +119,142 @@ class PracticePlan : public AutoplayPlan {
     if (target_ < 0) target_ = solved + solves_;
     // A solved practice picture lands back on the mode menu, where the next one starts.
     if (scene == "ModeSelectScene" && solved >= target_) {
-      Finish(std::to_string(solves_) + " practice pictures solved; " + std::to_string(solved) + " in all");
+      Finish(std::to_string(solves_) + " practice pictures solved; " + std::to_string(solved) + " in all; " +
+             std::to_string(hints_) + " hints followed, " + std::to_string(undos_) + " undone, " +
+             std::to_string(redos_) + " redone");
+      return true;
+    }
+    if (scene == "GameRootScene" && game::GameController::IsInstantiated() &&
+        game::GameController::Instance().GetModeType() == game::GameModeType::PRACTICE) {
+      acted = PlayPractice(bot);
       return true;
     }
     if (scene == "ModeSelectScene") {
       acted = StartFromCard(bot, node, "PracticeModeCard");
       return true;
     }
+    // The gallery: the picture it offers first, at the second difficulty when it has one, so that
+    // a move can be made that does not solve the board at once.
+    if (scene == "PracticeSelectScene") {
+      fresh_ = true;  // the game started here is a new board, whatever shuffle it draws
+      for (const char* difficulty : {"Difficulty2", "Difficulty1", "Difficulty3"}) {
+        Node* button = node.FindDeep(difficulty);
+        if (!button || !button->ActiveInHierarchy()) continue;
+        acted = bot.TapButton(node, difficulty);
+        if (!acted) bot.Waiting(std::string("the gallery's ") + difficulty + " button");
+        return true;
+      }
+      bot.Waiting("a difficulty in the practice gallery");
+      return true;
+    }
     return false;
   }
 
  private:
+  // On each board: a hint asked for and its finger followed, that move undone and redone by the
+  // buttons, then the rest played as the bot plays any board.
+  enum class Step { HINT, HINTED_MOVE, UNDO, UNDONE, REDO, REDONE, PLAY };
+
+  bool PlayPractice(AutoplayBot& bot) {
+    const game::GameController& game = game::GameController::Instance();
+    if (game.PlayedMoves().empty() || !game::Globals::touchEnabled) {
+      bot.Waiting("the practice board to take moves");
+      return false;
+    }
+    const model::BoardMoves& kept = game.PlayedMoves().back();
+    if (fresh_ || game.PlayedMoves().size() != boards_ || kept.start != start_) {
+      fresh_ = false;
+      boards_ = game.PlayedMoves().size();
+      start_ = kept.start;
+      step_ = Step::HINT;
+      asked_ = false;
+    }
+    engine::Node& root = bot.scene().Root();
+    engine::Node* hud = root.FindDeep("GameHud");
+    engine::Node* holder = root.FindDeep("PracticeHint");
+    auto* hint = holder ? holder->GetComponent<ui::PracticeHintController>() : nullptr;
+    if (!hud || !hint || !hint->finger) return bot.PlayBoard();
+    switch (step_) {
+      case Step::HINT:
+        if (hint->finger->Showing() && hint->LastShownFor() == Board()) {
+          bot.Drag(bot.CanvasToScreen(hint->finger->From()), bot.CanvasToScreen(hint->finger->To()), 24);
+          keptBefore_ = kept.moves.size();
+          step_ = Step::HINTED_MOVE;
+          return true;
+        }
+        if (!asked_) {
+          asked_ = bot.TapButton(*hud, "HintButton");
+          if (!asked_) bot.Waiting("the hint button");
+          return asked_;
+        }
+        if (hint->Waiting()) {
+          // The answer comes from the hint's own thread in real time, while a headless game's
+          // frames run as fast as they can: the bot gives it the time, and counts the wait as the
+          // game at work for as long as a slow machine could need.
+          const auto now = std::chrono::steady_clock::now();
+          if (!waitingSince_) waitingSince_ = now;
+          bot.Waiting("the hint's answer");
+          std::this_thread::sleep_for(std::chrono::milliseconds(1));
+          return now - *waitingSince_ < HINT_PATIENCE;
+        }
+        waitingSince_.reset();
+        // No finger came (a board beyond reach, or already solved): the board is played on.
+        if (!hint->finger->Showing()) step_ = Step::PLAY;
+        return false;
+      case Step::HINTED_MOVE:
+        if (kept.moves.size() <= keptBefore_) {
+          bot.Waiting("the hinted move to land");
+          return false;
+        }
+        ++hints_;
+        step_ = Step::UNDO;
+        return true;
+      case Step::UNDO:
+        if (!bot.TapButton(*hud, "UndoButton")) return false;
+        step_ = Step::UNDONE;
+        return true;
+      case Step::UNDONE:
+        if (kept.undone.empty()) {
+          bot.Waiting("the move to be undone");
+          return false;
+        }
+        ++undos_;
+        step_ = Step::REDO;
+        return true;
+      case Step::REDO:
+        if (!bot.TapButton(*hud, "RedoButton")) return false;
+        step_ = Step::REDONE;
+        return true;
+      case Step::REDONE:
+        if (!kept.undone.empty()) {
+          bot.Waiting("the move to be redone");
+          return false;
+        }
+        ++redos_;
+        step_ = Step::PLAY;
+        return true;
+      case Step::PLAY: break;
+    }
+    return bot.PlayBoard();
+  }
+
+  static std::vector<int> Board() {
+    if (!board::GridControllerBehaviour::IsInstantiated()) return {};
+    const board::GridController* grid = board::GridControllerBehaviour::Instance().gridController();
+    return grid ? grid->shuffledGrid().TypeNumbers() : std::vector<int>{};
+  }
+
   int solves_;
   int target_ = -1;
+  Step step_ = Step::HINT;
+  size_t boards_ = 0;
+  std::vector<int> start_;
+  bool asked_ = false;
+  bool fresh_ = false;
+  size_t keptBefore_ = 0;
+  int hints_ = 0, undos_ = 0, redos_ = 0;
+  static constexpr std::chrono::seconds HINT_PATIENCE{30};
+  std::optional<std::chrono::steady_clock::time_point> waitingSince_;
 };
 
 class DailyPlan : public AutoplayPlan {

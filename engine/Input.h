@@ -28,13 +28,15 @@ struct MouseState {
   float wheel = 0;          // wheel notches turned this frame, positive away from the user
 };
 
-// The keys the game reads besides the back key (keyboard focus, the board cursor, fullscreen).
-enum class Key { Enter, Space, Tab, Up, Down, Left, Right, F11 };
-constexpr int KEY_COUNT = 8;
+// The keys the game reads besides the back key (keyboard focus, the board cursor, fullscreen, and
+// taking moves back in practice: Z with Ctrl, Backspace).
+enum class Key { Enter, Space, Tab, Up, Down, Left, Right, F11, Z, Backspace };
+constexpr int KEY_COUNT = 10;
 
 struct KeyPress {
   Key key = Key::Enter;
   bool shift = false;  // a shift key was held
+  bool ctrl = false;   // a control key was held
   bool operator==(const KeyPress&) const = default;
 };
 

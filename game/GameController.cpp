@@ -177,7 +177,7 @@ void GameController::GiveUpPicture() {
 void GameController::GridUpdated(const model::Grid& currentGrid, const model::Grid& previousGrid,
                                  const model::CommittedMove& move) {
   if (watching_) return;  // a best solution played: no player's move
-  if (!playedMoves_.empty()) playedMoves_.back().moves.push_back(move);
+  if (!playedMoves_.empty()) playedMoves_.back().Keep(move);
   if (GameMode* m = Mode("GridUpdated")) m->OnGridUpdate(currentGrid, previousGrid, move);
 }
 

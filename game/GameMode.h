@@ -53,6 +53,8 @@ class GameMode {
   virtual void OnTimeCardUsed(progress::TimeCardSize size) { (void)size; }
   // The clock's hurry-up warning fired.
   virtual void OnHurryUp() {}
+  // Whether the player may take moves back and make them again (undo, redo) in this mode.
+  virtual bool KeepsUndo() const { return false; }
   // A move was committed on the board (GameController::GridUpdated); `previousGrid` is a snapshot
   // from before it, and `move` says whether it changed the picture.
   virtual void OnGridUpdate(const model::Grid& currentGrid, const model::Grid& previousGrid,

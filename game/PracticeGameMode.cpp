@@ -1,5 +1,6 @@
 #include "game/PracticeGameMode.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "core/SceneHooks.h"
@@ -21,19 +22,30 @@ void PracticeGameMode::Init() {
 GameMode& PracticeGameMode::CreateNew() {
   Init();
   solveCounted_ = false;
-  currentLevel = GetNextLevel();
+  currentLevel = GetNextLevel(picture_, difficulty_);
   selectedSequence = std::make_shared<model::Sequence>(std::numeric_limits<float>::infinity(), 0);
   return *this;
 }
 
-model::LevelShufflePair PracticeGameMode::GetNextLevel() {
-  const model::LevelNumber number(PICTURE, DIFFICULTY);
-  return model::LevelShufflePair(number, model::LevelLoader::GetPicture(PICTURE),
+model::LevelShufflePair PracticeGameMode::GetNextLevel(int picture, int difficulty) {
+  if (!model::LevelLoader::FindPicture(picture)) picture = PICTURE;
+  const model::LevelNumber number(picture, difficulty);
+  return model::LevelShufflePair(number, model::LevelLoader::GetPicture(picture),
                                  model::LevelLoader::GetRandomShuffle(number));
 }
 
+std::vector<int> PracticeGameMode::Difficulties(int picture) {
+  std::vector<int> difficulties;
+  for (const auto& [number, list] : model::LevelLoader::shuffles())
+    if (number.level == picture && !list.empty()) difficulties.push_back(number.difficulty);
+  std::sort(difficulties.begin(), difficulties.end());
+  return difficulties;
+}
+
 void PracticeGameMode::OnGridUpdate(const model::Grid&, const model::Grid&, const model::CommittedMove& move) {
-  if (selectedSequence && move.changed) ++selectedSequence->userMoves;
+  if (!selectedSequence || !move.changed) return;
+  if (move.kind == model::MoveKind::UNDO) --selectedSequence->userMoves;
+  else ++selectedSequence->userMoves;
 }
 
 void PracticeGameMode::OnPictureSolved() {

@@ -10,6 +10,7 @@
 #include "ui/menus/LevelSelectScene.h"
 #include "ui/menus/ModeSelectScene.h"
 #include "ui/menus/MoveChallengeSelectScene.h"
+#include "ui/menus/PracticeSelectScene.h"
 #include "ui/kit/ConfirmDialog.h"
 #include "ui/pause/PauseScene.h"
 #include "ui/results/DailyResultScene.h"
@@ -30,7 +31,8 @@ void BackButtonController::OnUpdate() {
   bool click = true;
   if (ConfirmDialog* dialog = ConfirmDialog::Current(); dialog && dialog->IsOpen()) {
     dialog->Close();
-  } else if (last == SceneClassOf<LevelSelectScene>() || last == SceneClassOf<MoveChallengeSelectScene>()) {
+  } else if (last == SceneClassOf<LevelSelectScene>() || last == SceneClassOf<MoveChallengeSelectScene>() ||
+             last == SceneClassOf<PracticeSelectScene>()) {
     HistoryApi::ChangeTo<ModeSelectScene>();
   } else if (last == SceneClassOf<ModeSelectScene>()) {
     // Asks first: a stray Escape must not end the game.

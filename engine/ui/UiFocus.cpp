@@ -193,7 +193,9 @@ void UiFocus::OnUpdate() {
   if (in.backPressed && !pointer) ringVisible_ = true;
   for (const KeyPress& k : in.keys) {
     const bool arrow = k.key == Key::Up || k.key == Key::Down || k.key == Key::Left || k.key == Key::Right;
-    if (k.key == Key::F11 || (arrow && arrowsMoveFocus && !arrowsMoveFocus())) continue;
+    // The fullscreen switch and the keys that take moves back are not the focus's.
+    const bool notFocus = k.key == Key::F11 || k.key == Key::Z || k.key == Key::Backspace;
+    if (notFocus || (arrow && arrowsMoveFocus && !arrowsMoveFocus())) continue;
     if (arrow && !held_ && arrowBeforeButtons && arrowBeforeButtons(k.key)) {
       ringVisible_ = true;
       provisional_ = true;

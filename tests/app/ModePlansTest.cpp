@@ -2,10 +2,16 @@
 // card on the mode menu, and the records it leaves are stored and shown on the cards.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "devtools/ModePlans.h"
+#include "game/GameController.h"
+#include "model/HintSolver.h"
+#include "ui/tutorial/PracticeHintController.h"
 #include "engine/Platform.h"
 #include "engine/ui/UiText.h"
 #include "services/Analytics.h"
@@ -124,3 +130,39 @@ TEST_F(ModePlans, PracticeIsStartedFromItsCardForEverySolveAndCountsThemAll) {
 }
 
 }  // namespace
+
+// The practice plan takes the gallery, and on every board follows a hint's finger, undoes that
+// move and redoes it by the buttons under the board, through the real input path.
+TEST_F(ModePlans, PracticeFollowsAHintThenUndoesAndRedoesItOnEveryBoard) {
+  bot->plan = devtools::MakeModePlan("practice", 2);
+  int hintsShown = 0, undoneSeen = 0, redoneSeen = 0;
+  size_t undoneBefore = 0;
+  std::vector<int> hintedBoard;
+  const ui::PracticeHintController* hints = nullptr;
+  watch = [&] {
+    if (!hints) {
+      engine::Node* n = scene->Root().FindDeep("PracticeHint");
+      hints = n ? n->GetComponent<ui::PracticeHintController>() : nullptr;
+    }
+    // The answer comes in real time on the hint's thread; headless frames must leave it some.
+    if (hints && hints->Waiting()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (hints && hints->LastShown() && hints->LastShown()->kind == model::Hint::Kind::MOVE &&
+        hints->LastShownFor() != hintedBoard) {
+      ++hintsShown;
+      hintedBoard = hints->LastShownFor();
+    }
+    if (!game::GameController::IsInstantiated() || game::GameController::Instance().PlayedMoves().empty()) return;
+    const size_t undone = game::GameController::Instance().PlayedMoves().back().undone.size();
+    if (undone > undoneBefore) ++undoneSeen;
+    if (undone < undoneBefore) ++redoneSeen;
+    undoneBefore = undone;
+  };
+  ASSERT_TRUE(PlayUntilQuit(300)) << "stuck in " << Shown();
+  watch = nullptr;
+  EXPECT_EQ(engine::Device::ExitCode(), 0);
+  EXPECT_EQ(prefs.GetInt("zirozoplayer.practice.pictures.solved"), 2);
+  EXPECT_EQ(hintsShown, 2) << "one hint a board";
+  EXPECT_EQ(undoneSeen, 2) << "one undo a board";
+  EXPECT_EQ(redoneSeen, 2) << "one redo a board";
+  EXPECT_EQ(Shows("PracticeSelectScene"), 2) << "each practice starts from the gallery";
+}

@@ -229,8 +229,8 @@ class WholeGame {
     Frame();
   }
   // One key in the next frame.
-  void PressKey(engine::Key key, bool shift = false) {
-    script_.push_back({scene->input().mouse.position, false, false, engine::KeyPress{key, shift}});
+  void PressKey(engine::Key key, bool shift = false, bool ctrl = false) {
+    script_.push_back({scene->input().mouse.position, false, false, engine::KeyPress{key, shift, ctrl}});
     Frame();
   }
 

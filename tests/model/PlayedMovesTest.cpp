@@ -99,3 +99,40 @@ TEST(Grid, FromTypeNumbersTakesABoardRowByRow) {
   EXPECT_EQ(board.At(1, 1)->typeNumber, 4);
   EXPECT_THROW(Grid::FromTypeNumbers(2, {1, 2, 3}), std::invalid_argument);
 }
+
+// Undo and redo on a board's kept moves: an undo takes the last move that shifted a line (and the
+// releases of no steps after it) onto the moves taken back, a redo puts it back, and a move played
+// empties what could be made again.
+TEST(BoardMovesUndo, KeepsTheMovesTakenBackAndMadeAgain) {
+  using K = MoveKind;
+  BoardMoves kept = BoardMoves::StartingFrom(Board("1,2,3,4, 5,6,7,8, 0,0,0,0, 0,0,0,0"));
+  EXPECT_FALSE(kept.UndoMove());
+  EXPECT_FALSE(kept.RedoMove());
+  const BoardMove a{false, 0, 1}, b{true, 1, -1}, none{false, 2, 0};
+  kept.Keep({a, true, K::PLAYED});
+  kept.Keep({b, true, K::PLAYED});
+  kept.Keep({none, false, K::PLAYED});
+  const std::vector<int> afterB = kept.Replay().TypeNumbers();
+  // The undo of b is its inverse; committing it takes b and the empty release off.
+  ASSERT_EQ(kept.UndoMove(), (BoardMove{true, 1, 1}));
+  kept.Keep({*kept.UndoMove(), true, K::UNDO});
+  EXPECT_EQ(kept.moves, (std::vector<CommittedMove>{{a, true, K::PLAYED}}));
+  ASSERT_EQ(kept.RedoMove(), b.Normalized(4));
+  ASSERT_EQ(kept.UndoMove(), a.Inverse(4));
+  kept.Keep({a.Inverse(4), true, K::UNDO});
+  EXPECT_TRUE(kept.moves.empty());
+  EXPECT_EQ(kept.Replay().TypeNumbers(), kept.start);
+  EXPECT_FALSE(kept.UndoMove());
+  // Redo twice: a, then b, the board as it was after b.
+  kept.Keep({*kept.RedoMove(), true, K::REDO});
+  kept.Keep({*kept.RedoMove(), true, K::REDO});
+  EXPECT_EQ(kept.Replay().TypeNumbers(), afterB);
+  EXPECT_FALSE(kept.RedoMove());
+  // A release of no steps leaves the moves taken back; a move that shifts empties them.
+  kept.Keep({*kept.UndoMove(), true, K::UNDO});
+  kept.Keep({none, false, K::PLAYED});
+  EXPECT_TRUE(kept.RedoMove());
+  kept.Keep({{false, 3, 1}, false, K::PLAYED});
+  EXPECT_FALSE(kept.RedoMove());
+  EXPECT_EQ(kept.UndoMove(), (BoardMove{false, 3, 3}));
+}

@@ -40,7 +40,8 @@ MoveChallengeShapeCounterController& AddShapeCounter(engine::Node& parent);
 PlayHeaderController& AddPlayHeader(engine::Node& parent);
 // Wood, silver and gold indicators in a row centred at `at`, hidden until a challenge shows them.
 progress::LootReceivedFromMode& AddLootDisplay(engine::Node& parent, engine::Vec2 at);
-// All of the above, and the time-bonus pool, on the game screen's HUD.
+// All of the above, the practice board's buttons (PracticeControls) and the time-bonus pool, on
+// the game screen's HUD.
 void BuildGameHud(engine::Node& hud);
 // The three in-game time-card buttons at the foot of the game screen, the clock's flashes behind
 // the clock at `clockAt` and the "+N" that rises beside it; `hud` must hear the game's messages.

@@ -10,6 +10,7 @@
 #include "ui/hud/GameHud.h"
 #include "ui/hud/MoveChallengeShapeCounterController.h"
 #include "ui/hud/PlayHeaderController.h"
+#include "ui/hud/PracticeControls.h"
 #include "ui/kit/UiKit.h"
 
 namespace mavrel::ui {
@@ -127,6 +128,7 @@ void BuildGameHud(Node& hud) {
   AddPlayHeader(hud);
   AddCorrectOrderButton(hud, THUMBNAIL_AT);
   AddLootDisplay(hud, LOOT_AT);
+  AddPracticeControls(hud);
   // The images a time card's seconds fly in with: copies of the +5 card, made once.
   Node& bonuses = AddNode(hud, "TimeBonuses", {540, HEADER_Y});
   auto& pool = bonuses.AddComponent<board::TimeBonusPoolBehaviour>();

@@ -16,5 +16,8 @@ engine::Node& BuildModeSelectScene(engine::Node& parent);
 engine::Node& BuildLevelSelectScene(engine::Node& parent);
 // MoveChallengeSelectScene: the back button and the carousel of the three move challenges.
 engine::Node& BuildMoveChallengeSelectScene(engine::Node& parent);
+// PracticeSelectScene: the back button, the gallery of the pictures solved and the difficulties of
+// the chosen one.
+engine::Node& BuildPracticeSelectScene(engine::Node& parent);
 
 }  // namespace mavrel::ui

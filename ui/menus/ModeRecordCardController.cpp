@@ -6,6 +6,8 @@
 #include "game/GameController.h"
 #include "game/PracticeGameMode.h"
 #include "game/SurvivalGameMode.h"
+#include "ui/kit/HistoryApi.h"
+#include "ui/menus/PracticeSelectScene.h"
 
 namespace mavrel::ui {
 
@@ -32,6 +34,7 @@ void ModeRecordCardController::Refresh() {
 }
 
 void ModeRecordCardController::UI_OnSurvivalModeSelected() { StartNew<game::SurvivalGameMode>(); }
-void ModeRecordCardController::UI_OnPracticeModeSelected() { StartNew<game::PracticeGameMode>(); }
+// Practice starts from its gallery, where the player picks a picture and a difficulty.
+void ModeRecordCardController::UI_OnPracticeModeSelected() { HistoryApi::ChangeTo<PracticeSelectScene>(); }
 
 }  // namespace mavrel::ui

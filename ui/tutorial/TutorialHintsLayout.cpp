@@ -75,11 +75,9 @@ FingerTutorialController& AddFinger(HintParts& hint, FingerTutorialController::G
 
 // A scripted drag: the finger lands on the part, presses, slides the move's tiles over the track to
 // the ring, lifts and fades; it ends hidden.
-void AddDragHint(Node& layer, engine::Animator*& field, const char* name, const char* clip,
-                 const game::TutorialStep& step) {
+FingerTutorialController& AddDragFinger(Node& layer, const char* name, const char* clip) {
   HintParts hint = AddHint(layer, name);
   auto& finger = AddFinger(hint, FingerTutorialController::Gesture::Drag, clip);
-  if (auto move = step.TaughtMove()) finger.move = *move;
   finger.track = &AddPanel(*hint.node, "Track", {0, 0}, {10, 10}, INK.WithAlpha(0.16f), 22);
   Node& ring = AddNode(*hint.node, "Ring");
   AddImage(ring, "Picture", {0, 0}, {170, 170}, Art("Tutorial/ring"));
@@ -97,7 +95,14 @@ void AddDragHint(Node& layer, engine::Animator*& field, const char* name, const 
   c.events.push_back({0, [f] { f->Place(); }});
   c.events.push_back({DRAG_SECONDS, [f] { f->AnimationEnded(); }});
   hint.animator->AddState(std::move(c));
-  field = hint.animator;
+  return finger;
+}
+
+void AddDragHint(Node& layer, engine::Animator*& field, const char* name, const char* clip,
+                 const game::TutorialStep& step) {
+  FingerTutorialController& finger = AddDragFinger(layer, name, clip);
+  if (auto move = step.TaughtMove()) finger.move = *move;
+  field = finger.animator;
 }
 
 // A pointer that rises onto its button and presses it: held down (`hold`), or tapped once; it stays
@@ -185,6 +190,10 @@ engine::UiElement* CardButton(progress::TimeCardSize size) {
 }
 
 }  // namespace
+
+FingerTutorialController& BuildDragFinger(Node& layer, const char* name, const char* clip) {
+  return AddDragFinger(layer, name, clip);
+}
 
 TutorialAnimationController& BuildTutorialHints(Node& hud, input::BaseListener* drags) {
   Node& holder = AddNode(hud, "TutorialHints");

@@ -175,10 +175,11 @@ class Parser {
   Key KeyNamed(std::string_view name) const {
     static constexpr std::pair<std::string_view, Key> NAMES[] = {
         {"enter", Key::Enter}, {"space", Key::Space}, {"tab", Key::Tab},     {"up", Key::Up},
-        {"down", Key::Down},   {"left", Key::Left},   {"right", Key::Right}, {"f11", Key::F11}};
+        {"down", Key::Down},   {"left", Key::Left},   {"right", Key::Right}, {"f11", Key::F11},
+        {"z", Key::Z},         {"backspace", Key::Backspace}};
     for (const auto& [n, key] : NAMES)
       if (name == n) return key;
-    Fail("unknown key \"" + std::string(name) + "\" (expected enter, space, tab, up, down, left, right or f11)");
+    Fail("unknown key \"" + std::string(name) + "\" (expected enter, space, tab, up, down, left, right, f11, z or backspace)");
   }
 
   int Int(std::string_view t, const char* what, int minimum) const {

@@ -64,6 +64,8 @@ std::optional<Key> KeyAt(SDL_Scancode scancode) {
     case SDL_SCANCODE_KP_ENTER: return Key::Enter;
     case SDL_SCANCODE_SPACE: return Key::Space;
     case SDL_SCANCODE_F11: return Key::F11;
+    case SDL_SCANCODE_Z: return Key::Z;
+    case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
     default: return std::nullopt;
   }
 }
@@ -299,7 +301,8 @@ void SdlWindowBackend::HandleEvent(const SDL_Event& event, InputState& input, bo
         input.backPressed = true;
       }
       if (std::optional<Key> key = KeyAt(event.key.keysym.scancode)) input.keysHeld[static_cast<int>(*key)] = true;
-      if (std::optional<Key> key = KeyOf(event.key)) input.keys.push_back({*key, (event.key.keysym.mod & KMOD_SHIFT) != 0});
+      if (std::optional<Key> key = KeyOf(event.key)) input.keys.push_back(
+            {*key, (event.key.keysym.mod & KMOD_SHIFT) != 0, (event.key.keysym.mod & KMOD_CTRL) != 0});
       break;
     case SDL_KEYUP:
       if (std::optional<Key> key = KeyAt(event.key.keysym.scancode)) input.keysHeld[static_cast<int>(*key)] = false;
