@@ -39,7 +39,8 @@ std::vector<int> PracticeSelectScene::Offered() {
 std::string PracticeSelectScene::RecordLine(int picture) {
   const progress::PictureRecord record = progress::SolveRecords::Picture(picture);
   if (!record.Solved()) return LanguageSettings::Translate("NOT SOLVED YET");
-  std::string line = LanguageSettings::Format("{0} MOVES", {std::to_string(record.fewestMoves)});
+  std::string line = record.fewestMoves == 1 ? LanguageSettings::Translate("1 MOVE")
+                                             : LanguageSettings::Format("{0} MOVES", {std::to_string(record.fewestMoves)});
   if (record.fastestSeconds >= 0) line += " \xc2\xb7 " + Clock(record.fastestSeconds);
   return line;
 }
