@@ -32,8 +32,8 @@ engine::Node& BuildDailyResultScene(engine::Node& parent) {
   AddImage(card, "Clock", {-150, 120}, {80, 80}, Art("Icons/clock"), INK_MUTED);
   scene.timeText = &AddValueText(card, "Time", {40, 120}, {300, 110}, "", 96, true, INK);
 
-  scene.streakText = &AddValueText(root, "Streak", {540, 1170}, {900, 70}, "", LABEL_SIZE, true, AMBER);
-  scene.scoredText = &AddValueText(root, "Scored", {540, 1250}, {900, 60}, "", SMALL_SIZE, true, INK_MUTED);
+  scene.streakText = &AddValueText(root, "Streak", {540, 1130}, {900, 70}, "", LABEL_SIZE, true, AMBER);
+  scene.scoredText = &AddValueText(root, "Scored", {540, 1195}, {900, 60}, "", SMALL_SIZE, true, INK_MUTED);
 
   Node& buttons = AddNode(root, "Buttons");
   auto& guard = buttons.AddComponent<PressGuard>();
@@ -41,12 +41,12 @@ engine::Node& BuildDailyResultScene(engine::Node& parent) {
   guard.sceneGroup = scene.canvasGroup;
   scene.pressGuard = &guard;
   scene.shareButton =
-      &AddWideButton(buttons, "ShareButton", 1400, "pill_sky", "share", "SHARE", [s] { s->UI_DailyResult_ShareButton(); })
+      &AddWideButton(buttons, "ShareButton", 1320, "pill_sky", "share", "SHARE", [s] { s->UI_DailyResult_ShareButton(); })
            .node();
-  scene.shareNote = &AddValueText(buttons, "ShareNote", {540, 1500}, {900, 56}, "", SMALL_SIZE, true, INK);
-  AddWideButton(buttons, "ReplayButton", 1620, "pill_amber", "restart", "REPLAY",
+  scene.shareNote = &AddValueText(buttons, "ShareNote", {540, 1418}, {900, 56}, "", SMALL_SIZE, true, INK);
+  AddWideButton(buttons, "ReplayButton", 1520, "pill_amber", "restart", "REPLAY",
                 [] { DailyResultScene::UI_DailyResult_ReplayButton(); });
-  AddWideButton(buttons, "MenuButton", 1800, "pill_indigo", "menu", "MENU", [] { DailyResultScene::UI_DailyResult_MenuButton(); },
+  AddWideButton(buttons, "MenuButton", 1720, "pill_indigo", "menu", "MENU", [] { DailyResultScene::UI_DailyResult_MenuButton(); },
                 INK);
   return root;
 }
