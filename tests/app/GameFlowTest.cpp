@@ -190,7 +190,15 @@ TEST_F(GameFlow, TheGameScreenSaysWhereThePlayerStands) {
          return Shown() == "GameRootScene" && game::GameController::Instance().GetModeType() == game::GameModeType::PRACTICE &&
                 moves() > 0;
        },
-       "MOVES", [&] { return std::to_string(moves()); }, [] { return std::string(); }, false},
+       "MOVES", [&] { return std::to_string(moves()); }, 
+       [] {  // once a picture is solved, how it went against its par
+         const auto& solved = game::GameController::Instance().SolvedPictures();
+         if (solved.empty()) return std::string();
+         const progress::SolveRecord& r = solved.back().record;
+         return r.moves == r.best ? std::string("PERFECT")
+                                  : std::to_string(r.moves) + " MOVES · BEST " + std::to_string(r.best);
+       },
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -6,6 +6,7 @@
 #include "game/SurvivalGameMode.h"
 #include "model/Sequence.h"
 #include "progress/PuzzlePlayerStats.h"
+#include "ui/kit/ParText.h"
 
 namespace mavrel::ui {
 
@@ -28,6 +29,7 @@ PlayHeaderController::State PlayHeaderController::Now() {
       s.solved = run->getPicturesPassed();
   } else if (type == GameModeType::PRACTICE) {
     s.solved = progress::PuzzlePlayerStats::practicePicturesSolved.Get();
+    s.solves = progress::SolveRecords::SolveCount();
   } else if (type == GameModeType::DAILY) {
     if (const auto* daily = dynamic_cast<const game::DailyGameMode*>(controller.gameMode().get())) s.solved = daily->Par();
   }
@@ -35,9 +37,19 @@ PlayHeaderController::State PlayHeaderController::Now() {
   return s;
 }
 
+std::string PlayHeaderController::LastSolve() const {
+  if (shown_.solves <= practiceStart_) return {};
+  const std::vector<progress::SolveRecord> recent = progress::SolveRecords::Recent();
+  if (recent.empty() || recent.back().mode != GameModeType::PRACTICE) return {};
+  return ParText::Of(progress::SolveTotals::Of({recent.back()})).text;
+}
+
 void PlayHeaderController::OnUpdate() {
   const State now = Now();
   if (!first_ && now == shown_) return;
+  // Practice's line counts the solves from the moment practice began.
+  if (now.mode == static_cast<int>(GameModeType::PRACTICE) && (first_ || shown_.mode != now.mode))
+    practiceStart_ = now.solves;
   first_ = false;
   shown_ = now;
   Show(now);
@@ -70,7 +82,7 @@ void PlayHeaderController::Show(const State& s) {
     // No clock: the moves stand beside the count of practice's solved pictures.
     set(caption, LanguageSettings::Translate("MOVES"));
     set(value, moves);
-    set(line, "");
+    set(line, LastSolve());
     set(practiceCaption, LanguageSettings::Translate("PICTURES SOLVED"));
     set(practiceCount, std::to_string(s.solved));
   }
