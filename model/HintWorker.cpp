@@ -4,11 +4,15 @@
 
 namespace mavrel::model {
 
-HintWorker::HintWorker() : thread_([this](std::stop_token stop) { Run(stop); }) {}
+HintWorker::HintWorker() : thread_([this] { Run(); }) {}
 
 HintWorker::~HintWorker() {
-  thread_.request_stop();
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
   wake_.notify_all();
+  thread_.join();
 }
 
 void HintWorker::Prepare(int size, const SolverTiles& target) {
@@ -38,12 +42,13 @@ bool HintWorker::Busy() const {
   return working_ || waiting_.has_value();
 }
 
-void HintWorker::Run(std::stop_token stop) {
+void HintWorker::Run() {
   for (;;) {
     Question question;
     {
       std::unique_lock lock(mutex_);
-      if (!wake_.wait(lock, stop, [this] { return waiting_.has_value(); })) return;
+      wake_.wait(lock, [this] { return stopping_ || waiting_.has_value(); });
+      if (stopping_) return;
       question = std::move(*waiting_);
       waiting_.reset();
       working_ = true;

@@ -9,7 +9,6 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <stop_token>
 #include <thread>
 
 #include "model/HintSolver.h"
@@ -44,16 +43,19 @@ class HintWorker {
     int size = 0;
     SolverTiles target, board;
   };
-  void Run(std::stop_token stop);
+  void Run();
 
   mutable std::mutex mutex_;
-  std::condition_variable_any wake_;
+  std::condition_variable wake_;
   std::optional<Question> waiting_;
   std::optional<Answer> answer_;
   int lastTicket_ = 0;
   bool working_ = false;
+  bool stopping_ = false;
   std::unique_ptr<HintSolver> solver_;  // the thread's own
-  std::jthread thread_;                 // last: started after everything it uses, stopped first
+  // Last: started after everything it uses, and joined first. A plain thread with its own stop
+  // flag, as the browser build's standard library has no std::jthread.
+  std::thread thread_;
 };
 
 }  // namespace mavrel::model
